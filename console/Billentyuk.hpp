@@ -1,0 +1,49 @@
+// A pure key decoder: bytes in, keys out. UTF-8 to one character, escape sequences to a PC
+// extended code, a lone Esc decided by a timeout the caller reports. No file descriptor inside.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace konzol {
+
+// A key press: a character, or (kar == 0) a key with no character and its PC extended code.
+struct Billentyu {
+  char32_t kar = 0;
+  std::uint8_t kod = 0;
+  bool operator==(const Billentyu&) const = default;
+  static Billentyu Karakter(char32_t k) { return {k, 0}; }
+  static Billentyu Kiterjesztett(std::uint8_t kod) { return {0, kod}; }
+};
+
+// PC extended codes of the keys with no character.
+namespace kod {
+inline constexpr std::uint8_t Fel = 72, Le = 80, Balra = 75, Jobbra = 77;
+inline constexpr std::uint8_t Home = 71, End = 79, PgUp = 73, PgDn = 81, Ins = 82, Del = 83;
+inline constexpr std::uint8_t F1 = 59, F10 = 68, F11 = 133, F12 = 134;
+inline constexpr std::uint8_t ShiftTab = 15, CtrlSpace = 3;  // Ctrl-Space / NUL gives 0, 3
+}  // namespace kod
+
+class Dekoder {
+ public:
+  // Bytes as they came from the device, in any chunks.
+  void Etet(std::string_view bajtok);
+  // The next whole key, or nothing while the bytes so far may still become one. With
+  // idoLejart the caller says no byte came within the Esc timeout: a lone Esc is then the Esc
+  // key, and a cut-off sequence or character is settled.
+  std::optional<Billentyu> Kovetkezo(bool idoLejart = false);
+  // Bytes are held that wait for more (a decision that the timeout may settle).
+  bool Fuggoben() const;
+
+ private:
+  void Elvesz(std::size_t n);  // the first n held bytes are decided
+
+  std::string puffer_;
+  std::size_t hol_ = 0;    // puffer_ before hol_ is already decoded
+  bool eldobas_ = false;   // inside an overlong sequence: its rest is dropped as it comes
+  bool lejart_ = false;    // the timeout passed after the last byte: the held bytes are settled
+};
+
+}  // namespace konzol

@@ -1,0 +1,198 @@
+// The console operations on a device: each changes the model and is made visible before it
+// returns; keys are decoded from the device's bytes, with a key's extended code owed to the next read.
+#include "console/Konzol.hpp"
+
+#include "console/Konverzio.hpp"
+#include "console/Utf8.hpp"
+
+namespace konzol {
+
+namespace {
+
+constexpr int EscIdo = 50;  // ms without a further byte that make a lone Esc the Esc key
+
+Konzol* aktualis = nullptr;  // the one current console
+
+// What the plain stream shows of a character written to the screen: controls that move the
+// cursor stay; others would act on whatever reads the stream, so they become a stand-in.
+void SimanHozzafuz(std::string& cel, char32_t k, bool mozgato) {
+  if (mozgato && (k == U'\n' || k == U'\r' || k == U'\b')) {
+    cel.push_back(static_cast<char>(k));
+  } else if (k == 7 && mozgato) {
+    // BEL does nothing on the screen.
+  } else if (k < 32 || k == 127 || (k >= 0x80 && k < 0xA0)) {
+    cel.push_back('?');
+  } else {
+    Hozzafuz(cel, k);
+  }
+}
+
+}  // namespace
+
+Konzol::Konzol(Eszkoz& eszkoz)
+    : eszkoz_(eszkoz),
+      kepernyo_(eszkoz.KezdoMeret().szelesseg, eszkoz.KezdoMeret().magassag),
+      megjelenito_(eszkoz.KezdoMeret().szelesseg, eszkoz.KezdoMeret().magassag) {}
+
+void Konzol::AblakBeallit(int x1, int y1, int x2, int y2) {
+  kepernyo_.AblakBeallit(x1, y1, x2, y2);
+  Frissit();
+}
+
+void Konzol::HatterSzin(int c) { kepernyo_.HatterSzin(c); }
+
+void Konzol::SzovegSzin(int c) { kepernyo_.SzovegSzin(c); }
+
+void Konzol::AblakTorles() {
+  kepernyo_.Torol();
+  Frissit();
+}
+
+void Konzol::Szunet(std::uint16_t ezredmasodperc) { eszkoz_.Szunet(ezredmasodperc); }
+
+char32_t Konzol::BillentyuOlvas() {
+  const Billentyu b = Kovetkezo();
+  if (b.kar == 0) fuggoKod_ = b.kod;
+  return b.kar;
+}
+
+void Konzol::Ir(std::string_view utf8) {
+  Kiirando(Dekodol(utf8));
+  Frissit();
+}
+
+void Konzol::IrJobbra(std::string_view utf8, int szelesseg) {
+  const std::u32string szoveg = Dekodol(utf8);
+  const auto hossz = static_cast<long long>(szoveg.size());
+  if (szelesseg > hossz) Kiirando(std::u32string(static_cast<std::size_t>(szelesseg - hossz), U' '));
+  Kiirando(szoveg);
+  Frissit();
+}
+
+void Konzol::SorVege() {
+  Kiirando(U"\r\n");
+  Frissit();
+}
+
+std::int32_t Konzol::EgeszOlvas() {
+  const SorOlvaso::Eredmeny e = sorok_.EgeszOlvas(*this, *this);
+  hiba_ = hiba_ || e.hiba;
+  return e.ertek;
+}
+
+bool Konzol::HibaKivesz() {
+  const bool volt = hiba_;
+  hiba_ = false;
+  return volt;
+}
+
+Billentyu Konzol::Kovetkezo() {
+  if (fuggoKod_) {
+    const auto kod = *fuggoKod_;
+    fuggoKod_.reset();
+    return Billentyu::Karakter(kod);
+  }
+  if (crUtan_) {
+    // CR LF arriving together is one line end, as files and pipes write it.
+    crUtan_ = false;
+    const auto kesz = KeszBillentyu();
+    if (kesz && *kesz != Billentyu::Karakter(U'\n')) return Emlekez(*kesz);
+  }
+  return Emlekez(VarBillentyu());
+}
+
+Billentyu Konzol::Emlekez(Billentyu b) {
+  crUtan_ = b == Billentyu::Karakter(U'\r');
+  return b;
+}
+
+std::optional<Billentyu> Konzol::KeszBillentyu() {
+  if (auto b = dekoder_.Kovetkezo()) return b;
+  std::string bajtok;
+  if (eszkoz_.Olvas(bajtok, 0) == Bemenet::Adat) dekoder_.Etet(bajtok);
+  return dekoder_.Kovetkezo();
+}
+
+Billentyu Konzol::VarBillentyu() {
+  for (;;) {
+    if (auto b = dekoder_.Kovetkezo()) return *b;
+    std::string bajtok;
+    if (dekoder_.Fuggoben()) {
+      const Bemenet r = eszkoz_.Olvas(bajtok, EscIdo);
+      if (r == Bemenet::Adat) {
+        dekoder_.Etet(bajtok);
+      } else if (auto b = dekoder_.Kovetkezo(true)) {
+        return *b;
+      }
+      continue;
+    }
+    Ujrarajzol();
+    const Bemenet r = eszkoz_.Olvas(bajtok, -1);
+    if (r == Bemenet::Vege) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: a bemenet véget ért"};
+    if (r == Bemenet::Adat) dekoder_.Etet(bajtok);
+  }
+}
+
+void Konzol::Ujrarajzol() {
+  const auto meret = eszkoz_.Ujrarajzolas();
+  if (!meret || !eszkoz_.Terminal()) return;
+  megjelenito_.Atmeretez(meret->szelesseg, meret->magassag);
+  Frissit();
+}
+
+void Konzol::Visszhangoz(char32_t k) {
+  kepernyo_.IrJel(k);
+  if (!eszkoz_.Terminal()) SimanHozzafuz(sima_, k, false);
+  Frissit();
+}
+
+void Konzol::Visszatorol() {
+  kepernyo_.Visszatorol();
+  if (!eszkoz_.Terminal()) sima_ += "\b \b";
+  Frissit();
+}
+
+void Konzol::Sorvege() { SorVege(); }
+
+void Konzol::Kiirando(std::u32string_view szoveg) {
+  kepernyo_.Ir(szoveg);
+  if (!eszkoz_.Terminal()) {
+    for (char32_t k : szoveg) SimanHozzafuz(sima_, k, true);
+  }
+}
+
+void Konzol::Frissit() {
+  if (eszkoz_.Terminal()) {
+    const std::string bajtok = megjelenito_.Keret(kepernyo_);
+    if (!bajtok.empty()) eszkoz_.Kiir(bajtok);
+    return;
+  }
+  kepernyo_.Atvesz();
+  if (sima_.empty()) return;
+  std::string ki;
+  ki.swap(sima_);
+  eszkoz_.Kiir(ki);
+}
+
+void Aktival(Konzol* konzol) { aktualis = konzol; }
+
+Konzol& Aktualis() { return *aktualis; }
+
+void AblakBeallit(int x1, int y1, int x2, int y2) { Aktualis().AblakBeallit(x1, y1, x2, y2); }
+void HatterSzin(int c) { Aktualis().HatterSzin(c); }
+void SzovegSzin(int c) { Aktualis().SzovegSzin(c); }
+void AblakTorles() { Aktualis().AblakTorles(); }
+void Szunet(std::uint16_t ezredmasodperc) { Aktualis().Szunet(ezredmasodperc); }
+char32_t BillentyuOlvas() { return Aktualis().BillentyuOlvas(); }
+void SzovegIr(std::string_view utf8) { Aktualis().Ir(utf8); }
+void JobbraIr(std::string_view utf8, int szelesseg) { Aktualis().IrJobbra(utf8, szelesseg); }
+void EgeszIr(std::int32_t ertek) { Aktualis().Ir(EgeszbolSzoveg(ertek)); }
+void SorVege() { Aktualis().SorVege(); }
+std::int32_t EgeszOlvas() { return Aktualis().EgeszOlvas(); }
+bool HibaKivesz() { return Aktualis().HibaKivesz(); }
+
+std::optional<std::int32_t> SzovegbolEgesz(std::string_view utf8) {
+  return konzol::SzovegbolEgesz(std::u32string_view(Dekodol(utf8)));
+}
+
+}  // namespace konzol

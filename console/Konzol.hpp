@@ -1,0 +1,85 @@
+// The console operations the rest of the program calls, as free functions on the one current
+// console, and the Konzol object that carries them out on a device.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/Billentyuk.hpp"
+#include "console/Eszkoz.hpp"
+#include "console/Kepernyo.hpp"
+#include "console/Megjelenito.hpp"
+#include "console/SorOlvaso.hpp"
+
+namespace konzol {
+
+class Konzol final : private BillentyuForras, private Visszhang {
+ public:
+  // The screen takes the device's starting size.
+  explicit Konzol(Eszkoz& eszkoz);
+  Konzol(const Konzol&) = delete;
+  Konzol& operator=(const Konzol&) = delete;
+
+  const Kepernyo& Model() const { return kepernyo_; }
+
+  void AblakBeallit(int x1, int y1, int x2, int y2);
+  void HatterSzin(int c);
+  void SzovegSzin(int c);
+  void AblakTorles();
+  void Szunet(std::uint16_t ezredmasodperc);
+  char32_t BillentyuOlvas();
+  void Ir(std::string_view utf8);
+  void IrJobbra(std::string_view utf8, int szelesseg);
+  void SorVege();
+  std::int32_t EgeszOlvas();
+  bool HibaKivesz();
+
+ private:
+  Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
+  void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
+  void Visszatorol() override;
+  void Sorvege() override;
+
+  Billentyu Emlekez(Billentyu b);
+  std::optional<Billentyu> KeszBillentyu();  // a key that needs no wait, if there is one
+  Billentyu VarBillentyu();                  // waits as long as it takes
+  void Ujrarajzol();                         // the whole screen again, if the device asks
+  void Kiirando(std::u32string_view szoveg);  // to the model and the plain stream
+  void Frissit();  // makes every change visible before the next operation
+
+  Eszkoz& eszkoz_;
+  Kepernyo kepernyo_;
+  Megjelenito megjelenito_;
+  Dekoder dekoder_;
+  SorOlvaso sorok_;
+  std::optional<std::uint8_t> fuggoKod_;  // extended code owed to the next read
+  bool crUtan_ = false;  // the last key was CR: an LF that came with it is part of it
+  bool hiba_ = false;    // the read's error status, until taken
+  std::string sima_;  // plain text not yet written, when the device is not a terminal
+};
+
+// The one current console that the free functions use.
+void Aktival(Konzol* konzol);
+Konzol& Aktualis();
+
+// Ignored unless the window fits the screen; else the cursor goes to its top-left cell.
+void AblakBeallit(int x1, int y1, int x2, int y2);
+void HatterSzin(int c);
+void SzovegSzin(int c);
+void AblakTorles();
+void Szunet(std::uint16_t ezredmasodperc);
+// A key press, unechoed; a key with no character gives 0, then its extended code.
+char32_t BillentyuOlvas();
+void SzovegIr(std::string_view utf8);
+void JobbraIr(std::string_view utf8, int szelesseg);
+void EgeszIr(std::int32_t ertek);
+void SorVege();  // CR, then LF
+// An integer from the typed lines; the error status waits for HibaKivesz.
+std::int32_t EgeszOlvas();
+bool HibaKivesz();  // the error status of the last read, which it clears
+// The integer rule on a whole text; nothing on failure.
+std::optional<std::int32_t> SzovegbolEgesz(std::string_view utf8);
+std::string EgeszbolSzoveg(std::int32_t ertek);
+
+}  // namespace konzol

@@ -1,0 +1,65 @@
+// The integer line read: a typed line is kept as the pending rest until a conversion takes its
+// word, so a failed word leaves the rest of the line for the next read.
+#include "console/SorOlvaso.hpp"
+
+#include "console/Konverzio.hpp"
+
+namespace konzol {
+
+namespace {
+
+constexpr char32_t Bs = 8, Del = 127, Esc = 27;
+
+bool Elvalaszto(char32_t k) { return k <= 32; }
+
+}  // namespace
+
+SorOlvaso::Eredmeny SorOlvaso::EgeszOlvas(BillentyuForras& forras, Visszhang& visszhang) {
+  for (;;) {
+    while (hol_ < fuggo_.size() && Elvalaszto(fuggo_[hol_])) ++hol_;
+    if (hol_ < fuggo_.size()) break;
+    // Only blanks and line ends were left: wait for a new line, its end counted as a blank.
+    fuggo_ = SortSzerkeszt(forras, visszhang);
+    fuggo_.push_back(U'\n');
+    hol_ = 0;
+  }
+  const std::size_t eleje = hol_;
+  while (hol_ < fuggo_.size() && !Elvalaszto(fuggo_[hol_])) ++hol_;
+  const auto ertek = SzobolEgesz(std::u32string_view(fuggo_).substr(eleje, hol_ - eleje));
+  if (!ertek) return {0, true};
+  fuggo_.clear();
+  hol_ = 0;
+  return {*ertek, false};
+}
+
+std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& visszhang) {
+  std::u32string sor;
+  for (;;) {
+    const Billentyu b = forras.Kovetkezo();
+    if (b.kar == 0) continue;  // a key with no character types nothing
+    switch (b.kar) {
+      case U'\r':
+      case U'\n':
+        visszhang.Sorvege();
+        return sor;
+      case Bs:
+      case Del:  // what most terminals send for Backspace
+        if (!sor.empty()) {
+          sor.pop_back();
+          visszhang.Visszatorol();
+        }
+        break;
+      case Esc:
+        for (; !sor.empty(); sor.pop_back()) visszhang.Visszatorol();
+        break;
+      default:
+        if (sor.size() < SorHatar) {
+          sor.push_back(b.kar);
+          visszhang.Visszhangoz(b.kar);
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace konzol

@@ -1,0 +1,22 @@
+// UTF-8 <-> code points. A character of the console is one code point and one cell.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace konzol {
+
+// Drawn in place of a byte that is not valid UTF-8.
+inline constexpr char32_t Helyettesito = U'\uFFFD';
+
+// Decodes UTF-8; each byte that does not belong to a valid sequence becomes one Helyettesito.
+std::u32string Dekodol(std::string_view utf8);
+
+// Appends the UTF-8 form of k; a code point that cannot be encoded becomes Helyettesito.
+void Hozzafuz(std::string& cel, char32_t k);
+
+std::string Kodol(std::u32string_view szoveg);
+
+// Length of the sequence that the lead byte b opens (1..4), or 0 when b cannot lead one.
+int SorozatHossz(unsigned char b);
+
+}  // namespace konzol

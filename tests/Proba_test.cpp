@@ -1,0 +1,267 @@
+// The whole program against scripted keys on the in-memory screen: every row at every wait.
+#include "driver/Proba.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "SzkriptKonzol.hpp"
+
+namespace {
+
+using Sorok = std::vector<std::string>;
+constexpr konzol::Attr FeketeSzurken = 0x70;
+
+// The rows a section wrote, as if the window had no bottom; the screen shows the last ones.
+struct Szalag {
+  Sorok sorok;
+  Szalag& operator<<(const std::string& s) {
+    sorok.push_back(s);
+    return *this;
+  }
+  // What a window of `magassag` rows shows, the cursor's row (blank) counted as the last row.
+  Sorok Ablak(int magassag = 25, bool kurzorSor = true) const {
+    Sorok v = sorok;
+    if (kurzorSor) v.emplace_back();
+    if (static_cast<int>(v.size()) > magassag) v.erase(v.begin(), v.end() - magassag);
+    v.resize(static_cast<std::size_t>(magassag));
+    return v;
+  }
+};
+
+std::string Cim(int ures, const std::string& cim) { return std::string(static_cast<std::size_t>(ures), ' ') + cim; }
+
+Szalag Elem(std::initializer_list<std::pair<std::string, std::string>> probak) {
+  Szalag s;
+  s << Cim(34, "Elem-próba") << "" << "e létrehozása után:1(FALSE)";
+  for (const auto& [beirt, ertek] : probak) s << "e?" + beirt << "e beolvasása után:" + ertek;
+  return s;
+}
+
+Szalag IndexFel() {
+  Szalag s;
+  s << Cim(33, "Index-próba") << "" << "i létrehozás után:1(FALSE)" << "Ciklus fölfelé 1-től";
+  for (int n = 2; n <= 10; ++n) s << " " + std::to_string(n) + "(FALSE)";
+  return s;
+}
+
+Szalag IndexEgesz() {
+  Szalag s = IndexFel();
+  s << "Ciklus lefelé 10-től";
+  for (int n = 9; n >= 1; --n) s << " " + std::to_string(n) + "(FALSE)";
+  return s;
+}
+
+void Lista(Szalag& s, const std::string& cim, const std::vector<int>& ertekek) {
+  s << "" << cim << "";
+  for (std::size_t n = 0; n < ertekek.size(); ++n) s << std::to_string(n + 1) + ".:" + std::to_string(ertekek[n]);
+}
+
+const std::vector<int> Beolvasott{2, 4, 6, 8, 10, 1, 3, 5, 9, 7};
+const std::vector<int> Modositott{9, 8, 7, 6, 5, 4, 3, 2, 1, 7};
+
+Szalag TombProba() {
+  Szalag s;
+  s << Cim(34, "Tömb-próba") << "";
+  Lista(s, "Tömb létrehozása után", std::vector<int>(10, 1));
+  return s;
+}
+
+Szalag TombBeolvasas() {
+  Szalag s;
+  s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?";
+  for (const char* sor : {"1.:2", "2.:4", "3.:6", "4.:8", "5.:10", "6.:1", "7.:3", "8.:5", "9.:0", "9.:9", "10.:7"}) s << sor;
+  Lista(s, "Tömb beolvasása után", Beolvasott);
+  return s;
+}
+
+Szalag Egyenkent() {
+  Szalag s;
+  s << Cim(28, "Tömb-kiírás egyenként") << "";
+  for (int n = 1; n <= 10; ++n) {
+    s << "e:=t[" + std::to_string(n) + "] után, e=" + std::to_string(Beolvasott[n - 1]) + "(FALSE)";
+  }
+  return s;
+}
+
+Szalag Modositas(bool listaval) {
+  Szalag s;
+  s << Cim(32, "Tömb-módosítás") << "";
+  for (int n = 1; n <= 9; ++n) {
+    const std::string i = std::to_string(n), v = std::to_string(10 - n);
+    s << "  " + i + "-->e=" + v + "(FALSE)" << "  t[" + i + "]:=" + v + " módosítás után a t[" + i + "] hibássága=FALSE"
+      << "  t[" + i + "]:=" + v + " módosítás után a t hibássága=FALSE" << "t[" + i + "]:=" + v + " módosítás után:" + v + "(FALSE)";
+  }
+  s << "  10-->e=1(TRUE)" << "  t[10]:=Hibás módosítás után a t[10] hibássága=TRUE"
+    << "  t[10]:=Hibás módosítás után a t hibássága=TRUE" << "t[10]:=Hibás módosítás után:7(TRUE)";
+  if (listaval) Lista(s, "Tömb módosítása után", Modositott);
+  return s;
+}
+
+// The keys of the whole walkthrough, one burst per wait.
+std::vector<std::string> Bejaras() {
+  std::vector<std::string> b{"abc\r", "12\r", "5\r", "x", " ", "x", "x"};
+  for (const char* sor : {"2\r", "4\r", "6\r", "8\r", "10\r", "1\r", "3\r", "5\r", "0\r", "9\r", "7\r"}) b.emplace_back(sor);
+  for (const char* kulcs : {"x", "x", "x", "x"}) b.emplace_back(kulcs);
+  return b;
+}
+
+struct Futas {
+  teszt::SzkriptKonzol kt;
+  std::optional<int> leallas;  // status when the program ended through the console
+
+  explicit Futas(const std::vector<std::string>& burstok, konzol::Meret meret = konzol::AlapMeret) : kt({}, meret) {
+    for (const auto& b : burstok) kt.eszkoz.Gepel(b);
+    try {
+      proba::Futtat();
+    } catch (const konzol::KonzolLeallas& l) {
+      leallas = l.statusz;
+    }
+  }
+  const Sorok& Varas(std::size_t n) const { return kt.eszkoz.varakozasok.at(n); }
+};
+
+TEST(Bejaras, MindenVarakozasnalAKepernyoSorrolSorra) {
+  const Futas f(Bejaras());
+  ASSERT_FALSE(f.leallas) << "the program should end after its last key";
+  const auto& v = f.kt.eszkoz.varakozasok;
+  ASSERT_EQ(v.size(), Bejaras().size());
+
+  struct Eset {
+    std::size_t varas;
+    Sorok kep;
+    int kurzorY;
+  };
+  Szalag elsoPrompt = Elem({});
+  elsoPrompt << "e?";
+  Szalag tombElso;
+  tombElso << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << "1.:";
+  Szalag kilencedik = tombElso;
+  kilencedik.sorok.back() = "1.:2";
+  for (const char* sor : {"2.:4", "3.:6", "4.:8", "5.:10", "6.:1", "7.:3", "8.:5", "9.:0", "9.:"}) kilencedik << sor;
+  const Eset esetek[] = {
+      {0, elsoPrompt.Ablak(25, false), 4},
+      {3, Elem({{"abc", "0(TRUE)"}, {"12", "12(TRUE)"}, {"5", "5(FALSE)"}}).Ablak(), 10},
+      {4, IndexFel().Ablak(), 14},
+      {5, IndexEgesz().Ablak(), 24},
+      {6, TombProba().Ablak(), 16},
+      {7, tombElso.Ablak(25, false), 4},
+      {16, kilencedik.Ablak(25, false), 13},
+      {18, TombBeolvasas().Ablak(), 25},
+      {19, Egyenkent().Ablak(), 13},
+      {20, Modositas(false).Ablak(), 25},
+      {21, Modositas(true).Ablak(), 25},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE("wait " + std::to_string(e.varas));
+    EXPECT_EQ(v[e.varas], e.kep);
+    EXPECT_EQ(f.kt.eszkoz.varakozasKepek[e.varas].Y(), e.kurzorY);
+    EXPECT_EQ(f.kt.eszkoz.varakozasKepek[e.varas].X(), e.varas == 0 ? 3 : e.varas == 7 || e.varas == 16 ? 4 : 1);
+  }
+  // From the first screen on, the whole window is black on light grey, rows not yet written too.
+  for (std::size_t n = 0; n < v.size(); ++n) {
+    EXPECT_TRUE(teszt::MindAttr(f.kt.eszkoz.varakozasKepek[n], {1, 1, 80, 25}, FeketeSzurken)) << "wait " << n;
+  }
+  EXPECT_EQ(f.kt.eszkoz.szunetMs, 100);
+}
+
+TEST(Bejaras, AzElsoErvenyesErtekUtanEgyetlenPrompt) {
+  const Futas f({"7\r", "x"});
+  EXPECT_EQ(f.leallas, konzol::BemenetVegeStatusz);
+  EXPECT_EQ(f.Varas(1), Elem({{"7", "7(FALSE)"}}).Ablak());
+}
+
+TEST(Bejaras, UresSorNemIrSemmitCsakLepASorban) {
+  const Futas f({"\r", "\r", "5\r", "x"});
+  Szalag s;
+  s << Cim(34, "Elem-próba") << "" << "e létrehozása után:1(FALSE)" << "e?" << "" << "5" << "e beolvasása után:5(FALSE)";
+  EXPECT_EQ(f.Varas(3), s.Ablak());
+}
+
+TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
+  const Futas f({"abc 7\r", "x"});
+  Szalag s;
+  s << Cim(34, "Elem-próba") << "" << "e létrehozása után:1(FALSE)" << "e?abc 7" << "e beolvasása után:0(TRUE)"
+    << "e?e beolvasása után:7(FALSE)";
+  ASSERT_EQ(f.kt.eszkoz.varakozasok.size(), 3u);  // the 7 was read with no wait of its own
+  EXPECT_EQ(f.Varas(1), s.Ablak());
+}
+
+TEST(Bejaras, NyilbillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
+  std::vector<std::string> b(Bejaras().begin(), Bejaras().begin() + 6);
+  b.emplace_back("\x1b[A");  // Up: 0 ends the wait before section 4, 72 ('H') is typed at 1.:
+  b.emplace_back("2\r");
+  const Futas f(b);
+  Szalag s;
+  s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << "1.:H2" << "1.:";
+  EXPECT_EQ(f.Varas(8), s.Ablak(25, false));
+}
+
+TEST(Bejaras, NyilbillentyuAVarakozasbanKetVarakozastZarLe) {
+  // Section 2's inner wait takes the 0, the wait before section 3 the 72 at once.
+  std::vector<std::string> b(Bejaras().begin(), Bejaras().begin() + 4);
+  b.emplace_back("\x1b[B");
+  b.emplace_back("x");
+  const Futas f(b);
+  ASSERT_EQ(f.kt.eszkoz.varakozasok.size(), 7u);
+  EXPECT_EQ(f.Varas(5), TombProba().Ablak());
+}
+
+TEST(Bejaras, KisebbKepernyonAzAblakHivasHatastalan) {
+  const Futas f(Bejaras(), {80, 24});
+  ASSERT_FALSE(f.leallas);
+  EXPECT_EQ(f.Varas(5), IndexEgesz().Ablak(24));
+  EXPECT_EQ(f.Varas(18), TombBeolvasas().Ablak(24));
+  EXPECT_EQ(f.Varas(21), Modositas(true).Ablak(24));
+  EXPECT_TRUE(teszt::MindAttr(f.kt.eszkoz.varakozasKepek[21], {1, 1, 80, 24}, FeketeSzurken));
+}
+
+TEST(Bejaras, NagyobbKepernyonCsakAzAblakotErinti) {
+  const Futas f(Bejaras(), {100, 30});
+  ASSERT_FALSE(f.leallas);
+  const auto& kep = f.kt.eszkoz.varakozasKepek[21];
+  EXPECT_TRUE(teszt::MindAttr(kep, {1, 1, 80, 25}, FeketeSzurken));
+  EXPECT_TRUE(teszt::MindAttr(kep, {81, 1, 100, 30}, konzol::KezdoAttr));
+  EXPECT_TRUE(teszt::MindAttr(kep, {1, 26, 80, 30}, konzol::KezdoAttr));
+  Sorok elvart = Modositas(true).Ablak();
+  elvart.resize(30);
+  EXPECT_EQ(f.Varas(21), elvart);
+}
+
+TEST(Leallas, SikertelenIrasUtanNincsTobbIrasEs217) {
+  for (int n : {0, 1, 5, 40}) {
+    SCOPED_TRACE(n);
+    teszt::SzkriptKonzol kt;
+    for (const auto& b : Bejaras()) kt.eszkoz.Gepel(b);
+    kt.eszkoz.IrasHibaTol(n);
+    std::optional<int> statusz;
+    try {
+      proba::Futtat();
+    } catch (const konzol::KonzolLeallas& l) {
+      statusz = l.statusz;
+    }
+    EXPECT_EQ(statusz, konzol::IrasHibaStatusz);
+  }
+}
+
+TEST(Leallas, ABemenetVegeEgyesStatusz) {
+  const Futas f({"abc\r"});
+  EXPECT_EQ(f.leallas, konzol::BemenetVegeStatusz);
+}
+
+TEST(SimaKimenet, AzAtiratEscapeNelkuliSzoveg) {
+  teszt::SzkriptEszkoz eszkoz(konzol::AlapMeret, false);
+  eszkoz.Gepel("abc\r5\r");
+  konzol::Konzol k(eszkoz);
+  konzol::Aktival(&k);
+  try {
+    proba::Futtat();
+  } catch (const konzol::KonzolLeallas&) {
+  }
+  konzol::Aktival(nullptr);
+  EXPECT_EQ(eszkoz.kiirt, std::string(34, ' ') +
+                              "Elem-próba\n\r\r\ne létrehozása után:1(FALSE)\n\re?abc\r\ne beolvasása után:0(TRUE)\n\r"
+                              "e?5\r\ne beolvasása után:5(FALSE)\n\r");
+}
+
+}  // namespace

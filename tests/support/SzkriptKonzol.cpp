@@ -1,0 +1,59 @@
+// The scripted device and the console fixture of the tests.
+#include "SzkriptKonzol.hpp"
+
+#include "console/Utf8.hpp"
+
+namespace teszt {
+
+std::vector<std::string> Sorok(const konzol::Kepernyo& k) {
+  std::vector<std::string> sorok;
+  for (int y = 1; y <= k.Magassag(); ++y) {
+    std::u32string sor;
+    for (int x = 1; x <= k.Szelesseg(); ++x) sor.push_back(k.Cel(x, y).kar);
+    while (!sor.empty() && sor.back() == U' ') sor.pop_back();
+    sorok.push_back(konzol::Kodol(sor));
+  }
+  return sorok;
+}
+
+bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr attr) {
+  for (int y = hol.y1; y <= hol.y2; ++y) {
+    for (int x = hol.x1; x <= hol.x2; ++x) {
+      if (k.Cel(x, y).attr != attr) return false;
+    }
+  }
+  return true;
+}
+
+SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal) : meret_(meret), terminal_(terminal) {}
+
+konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
+  // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
+  if (varakozasMs >= 0) return konzol::Bemenet::IdoLejart;
+  if (konzol_ != nullptr) {
+    varakozasok.push_back(Sorok(konzol_->Model()));
+    varakozasKepek.push_back(konzol_->Model());
+  }
+  if (sorban_.empty()) return konzol::Bemenet::Vege;
+  cel += sorban_.front();
+  sorban_.pop_front();
+  return konzol::Bemenet::Adat;
+}
+
+void SzkriptEszkoz::Kiir(std::string_view bajtok) {
+  if (hibaTol_ >= 0 && kiirasok_ >= hibaTol_) throw konzol::KonzolLeallas{konzol::IrasHibaStatusz, {}};
+  ++kiirasok_;
+  kiirt += bajtok;
+}
+
+SzkriptKonzol::SzkriptKonzol(std::initializer_list<std::string_view> burstok, konzol::Meret meret)
+    : eszkoz(meret) {
+  for (auto b : burstok) eszkoz.Gepel(b);
+  konzol = std::make_unique<konzol::Konzol>(eszkoz);
+  eszkoz.Figyel(konzol.get());
+  konzol::Aktival(konzol.get());
+}
+
+SzkriptKonzol::~SzkriptKonzol() { konzol::Aktival(nullptr); }
+
+}  // namespace teszt

@@ -1,0 +1,71 @@
+// A console on a scripted device: typed bytes come in bursts, and the screen is captured each
+// time the program waits for a person (a read with nothing left to decode).
+#pragma once
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Eszkoz.hpp"
+#include "console/Kepernyo.hpp"
+#include "console/Konzol.hpp"
+
+namespace teszt {
+
+// The rows of a screen as UTF-8 text, trailing blanks dropped, one string per row.
+std::vector<std::string> Sorok(const konzol::Kepernyo& k);
+// True when every cell of the rectangle has the attribute.
+bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr attr);
+
+class SzkriptEszkoz final : public konzol::Eszkoz {
+ public:
+  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true);
+
+  // One burst of typed bytes; a read that waits with a timeout never gets the next burst.
+  void Gepel(std::string_view bajtok) { sorban_.emplace_back(bajtok); }
+  // Write failures from the n-th Kiir call on (0: the first).
+  void IrasHibaTol(int n) { hibaTol_ = n; }
+
+  // The screen at every wait for a person, taken before the next burst is handed over.
+  std::vector<std::vector<std::string>> varakozasok;
+  std::vector<konzol::Kepernyo> varakozasKepek;
+  std::string kiirt;    // every byte written
+  int szunetMs = 0;     // pauses asked for, in all
+
+  void Figyel(const konzol::Konzol* k) { konzol_ = k; }
+
+  bool Terminal() const override { return terminal_; }
+  konzol::Meret KezdoMeret() const override { return meret_; }
+  konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;
+  void Kiir(std::string_view bajtok) override;
+  void Szunet(int ms) override { szunetMs += ms; }
+  std::optional<konzol::Meret> Ujrarajzolas() override { return std::nullopt; }
+
+ private:
+  konzol::Meret meret_;
+  bool terminal_;
+  std::deque<std::string> sorban_;
+  int hibaTol_ = -1;
+  int kiirasok_ = 0;
+  const konzol::Konzol* konzol_ = nullptr;
+};
+
+// The fixture: a scripted device with a console made current for the test's lifetime.
+class SzkriptKonzol {
+ public:
+  explicit SzkriptKonzol(std::initializer_list<std::string_view> burstok = {},
+                         konzol::Meret meret = konzol::AlapMeret);
+  ~SzkriptKonzol();
+  SzkriptKonzol(const SzkriptKonzol&) = delete;
+  SzkriptKonzol& operator=(const SzkriptKonzol&) = delete;
+
+  const konzol::Kepernyo& Kep() const { return konzol->Model(); }
+  std::vector<std::string> Sorok() const { return teszt::Sorok(Kep()); }
+
+  SzkriptEszkoz eszkoz;
+  std::unique_ptr<konzol::Konzol> konzol;
+};
+
+}  // namespace teszt
