@@ -24,8 +24,32 @@ class Megjelenito {
   std::string Keret(Kepernyo& kepernyo);
 
  private:
-  struct Arnyek;  // what the terminal shows, cell by cell
-  // ... implementation state
+  void TeljesTorles(std::string& ki);
+  bool TerminalGorgeti(const Gorgetes& g) const;
+  void Gorget(std::string& ki, const Gorgetes& g);
+  void Sor(std::string& ki, const Kepernyo& k, int y, int w);
+  void Hezag(std::string& ki, const Kepernyo& k, int x, int y);
+  std::string Lepes(int x, int y) const;
+  void Mozgat(std::string& ki, int x, int y);
+  void AttrBeallit(std::string& ki, Attr a);
+  void Rajzol(std::string& ki, int x, int y, const Cella& c);
+  Cella& Arny(int x, int y) {
+    return arnyek_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))];
+  }
+
+  int szelesseg_;
+  int magassag_;
+  std::vector<Cella> arnyek_;  // what the terminal shows, cell by cell
+  bool teljes_ = false;        // the next frame starts with a full repaint
+  // The terminal cursor; unknown after a write in the last column (the wrap is pending there)
+  // and after setting the scroll region.
+  int kx_ = 1;
+  int ky_ = 1;
+  bool kIsmert_ = true;
+  int attr_ = -1;  // the SGR in effect; -1: the terminal's default colours
+  // The scroll region; 0 while unknown (as the terminal was handed to us).
+  int regioFelso_ = 0;
+  int regioAlso_ = 0;
 };
 
 }  // namespace konzol

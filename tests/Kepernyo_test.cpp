@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ Kepernyo Kitoltott(int w, int h) {
   Kepernyo k(w, h);
   k.HatterSzin(Kint >> 4);
   k.SzovegSzin(Kint & 0x8F);
+  k.Torol();
   std::u32string minta;
   for (int i = 0; i < w * h - 1; ++i) minta.push_back(U'a' + static_cast<char32_t>(i % 26));
   k.Ir(minta);
@@ -84,7 +86,7 @@ const IrasEset IrasEsetek[] = {
     {"BEL semmit sem tesz", {1, 1, 6, 4}, U"A\aB",
      {"ABcdef", "ghijkl", "mnopqr", "stuvw "}, {"##....", "......", "......", "......"}, 3, 1},
     // F lands in the window's bottom-right cell: the window scrolls at once.
-    {"gorgetes csak az ablakban, ures alsó sor", {2, 2, 4, 3}, U"ABCDEFG",
+    {"gorgetes csak az ablakban, ures also sor", {2, 2, 4, 3}, U"ABCDEFG",
      {"abcdef", "gDEFkl", "mG  qr", "stuvw "}, {"......", ".###..", ".###..", "......"}, 3, 3},
     // The cells moved up keep their own attribute.
     {"LF az also soron gorget", {2, 2, 4, 3}, U"A\n\nB",
@@ -98,6 +100,8 @@ const IrasEset IrasEsetek[] = {
     {"magyar betu egy cella", {1, 1, 6, 4}, U"őŰá",
      {"őŰádef", "ghijkl", "mnopqr", "stuvw "}, {"###...", "......", "......", "......"}, 4, 1},
 };
+
+void PrintTo(const IrasEset& e, std::ostream* os) { *os << e.nev; }
 
 class Iras : public testing::TestWithParam<IrasEset> {};
 
@@ -118,7 +122,7 @@ TEST(Kepernyo, IrJelVezerlotIsCellakentIrEsTordel) {
   Kepernyo k = Kitoltott(6, 4);
   ASSERT_TRUE(k.AblakBeallit(2, 2, 4, 3));
   for (char32_t c : std::u32string_view(U"\n\r\b\a")) k.IrJel(c);
-  EXPECT_EQ(Sorok(k), (std::vector<std::string>{"abcdef", "g\n\r\bkl", "m\apqr", "stuvw "}));
+  EXPECT_EQ(Sorok(k), (std::vector<std::string>{"abcdef", "g\n\r\bkl", "m\aopqr", "stuvw "}));
   EXPECT_EQ(k.X(), 3);
   EXPECT_EQ(k.Y(), 3);
 }
@@ -133,11 +137,13 @@ struct TorlesEset {
 
 // Window (2,2)-(4,3) of the filled 6 x 4 screen.
 const TorlesEset VisszaEsetek[] = {
-    {"egy vissza", U"AB", 1, {"abcdef", "gA lkl", "mnopqr", "stuvw "}, 3, 2},
+    {"egy vissza", U"AB", 1, {"abcdef", "gA jkl", "mnopqr", "stuvw "}, 3, 2},
     {"tordelesen at a sor vegere", U"ABCD", 2, {"abcdef", "gAB kl", "m opqr", "stuvw "}, 4, 2},
     {"ablak bal felso sarkaban semmi", U"", 1, {"abcdef", "ghijkl", "mnopqr", "stuvw "}, 2, 2},
     {"gorgetes utan a felso sorba", U"ABCDEF", 1, {"abcdef", "gDE kl", "m   qr", "stuvw "}, 4, 2},
 };
+
+void PrintTo(const TorlesEset& e, std::ostream* os) { *os << e.nev; }
 
 class Visszatorles : public testing::TestWithParam<TorlesEset> {};
 
@@ -155,7 +161,8 @@ TEST_P(Visszatorles, ElozoCellatUriti) {
 INSTANTIATE_TEST_SUITE_P(Kepernyo, Visszatorles, testing::ValuesIn(VisszaEsetek));
 
 TEST(Kepernyo, VisszatorolJelenlegiAttributumbanUrit) {
-  Kepernyo k = Kitoltott(6, 4);
+  Kepernyo k(6, 4);
+  k.HatterSzin(7);
   k.Ir(U"AB");
   k.SzovegSzin(0x0E);
   k.Visszatorol();
@@ -204,6 +211,11 @@ const AblakEset AblakEsetek[] = {
     {80, 25, {80, 25, 80, 25}, true},
     {100, 30, {1, 1, 80, 25}, true},
 };
+
+void PrintTo(const AblakEset& e, std::ostream* os) {
+  *os << e.w << "x" << e.h << " (" << e.ablak.x1 << "," << e.ablak.y1 << ")-(" << e.ablak.x2 << ","
+      << e.ablak.y2 << ")";
+}
 
 class AblakBeallitas : public testing::TestWithParam<AblakEset> {};
 

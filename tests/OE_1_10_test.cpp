@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Konzol.hpp"
 #include "support/SzkriptKonzol.hpp"
 
 namespace {
@@ -68,6 +69,7 @@ TEST(OE_1_10, BeolvasAFuggoMaradekbolNemVarUjSorra) {
 
   EXPECT_FALSE(e->Beolvas("e?"));
   EXPECT_TRUE(e->hibas);
+  EXPECT_FALSE(konzol::HibaKivesz());  // Beolvas took the read's error status
   e->Kiir("<", ">\n\r");
 
   // Another element's read goes on from " 7" and its line end.

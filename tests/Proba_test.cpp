@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "SzkriptKonzol.hpp"
+#include "support/SzkriptKonzol.hpp"
 
 namespace {
 
@@ -131,6 +131,7 @@ TEST(Bejaras, MindenVarakozasnalAKepernyoSorrolSorra) {
     std::size_t varas;
     Sorok kep;
     int kurzorY;
+    int kurzorX;
   };
   Szalag elsoPrompt = Elem({});
   elsoPrompt << "e?";
@@ -140,23 +141,24 @@ TEST(Bejaras, MindenVarakozasnalAKepernyoSorrolSorra) {
   kilencedik.sorok.back() = "1.:2";
   for (const char* sor : {"2.:4", "3.:6", "4.:8", "5.:10", "6.:1", "7.:3", "8.:5", "9.:0", "9.:"}) kilencedik << sor;
   const Eset esetek[] = {
-      {0, elsoPrompt.Ablak(25, false), 4},
-      {3, Elem({{"abc", "0(TRUE)"}, {"12", "12(TRUE)"}, {"5", "5(FALSE)"}}).Ablak(), 10},
-      {4, IndexFel().Ablak(), 14},
-      {5, IndexEgesz().Ablak(), 24},
-      {6, TombProba().Ablak(), 16},
-      {7, tombElso.Ablak(25, false), 4},
-      {16, kilencedik.Ablak(25, false), 13},
-      {18, TombBeolvasas().Ablak(), 25},
-      {19, Egyenkent().Ablak(), 13},
-      {20, Modositas(false).Ablak(), 25},
-      {21, Modositas(true).Ablak(), 25},
+      {0, elsoPrompt.Ablak(25, false), 4, 3},
+      // A section screen's wait: the window call has put the cursor top-left, nothing else.
+      {3, Elem({{"abc", "0(TRUE)"}, {"12", "12(TRUE)"}, {"5", "5(FALSE)"}}).Ablak(), 1, 1},
+      {4, IndexFel().Ablak(), 14, 1},
+      {5, IndexEgesz().Ablak(), 1, 1},
+      {6, TombProba().Ablak(), 1, 1},
+      {7, tombElso.Ablak(25, false), 4, 4},
+      {16, kilencedik.Ablak(25, false), 13, 4},
+      {18, TombBeolvasas().Ablak(), 1, 1},
+      {19, Egyenkent().Ablak(), 1, 1},
+      {20, Modositas(false).Ablak(), 25, 1},
+      {21, Modositas(true).Ablak(), 25, 1},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE("wait " + std::to_string(e.varas));
     EXPECT_EQ(v[e.varas], e.kep);
     EXPECT_EQ(f.kt.eszkoz.varakozasKepek[e.varas].Y(), e.kurzorY);
-    EXPECT_EQ(f.kt.eszkoz.varakozasKepek[e.varas].X(), e.varas == 0 ? 3 : e.varas == 7 || e.varas == 16 ? 4 : 1);
+    EXPECT_EQ(f.kt.eszkoz.varakozasKepek[e.varas].X(), e.kurzorX);
   }
   // From the first screen on, the whole window is black on light grey, rows not yet written too.
   for (std::size_t n = 0; n < v.size(); ++n) {
@@ -188,7 +190,8 @@ TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
 }
 
 TEST(Bejaras, NyilbillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
-  std::vector<std::string> b(Bejaras().begin(), Bejaras().begin() + 6);
+  const auto bejaras = Bejaras();
+  std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
   b.emplace_back("\x1b[A");  // Up: 0 ends the wait before section 4, 72 ('H') is typed at 1.:
   b.emplace_back("2\r");
   const Futas f(b);
@@ -199,7 +202,8 @@ TEST(Bejaras, NyilbillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
 
 TEST(Bejaras, NyilbillentyuAVarakozasbanKetVarakozastZarLe) {
   // Section 2's inner wait takes the 0, the wait before section 3 the 72 at once.
-  std::vector<std::string> b(Bejaras().begin(), Bejaras().begin() + 4);
+  const auto bejaras = Bejaras();
+  std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 4);
   b.emplace_back("\x1b[B");
   b.emplace_back("x");
   const Futas f(b);

@@ -1,0 +1,425 @@
+#include "console/Megjelenito.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <random>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Kepernyo.hpp"
+#include "console/Utf8.hpp"
+#include "support/Vterm.hpp"
+
+#ifdef TOMB_VTERM
+
+namespace {
+
+using konzol::Attr;
+using konzol::Kepernyo;
+using konzol::Megjelenito;
+using teszt::Vterm;
+
+// Characters every terminal draws in one cell as themselves.
+bool Biztos(char32_t k) { return (k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0x17F); }
+
+int PcHatter(Attr a) { return ((a >> 4) & 0x07) | (a & 0x80 ? 8 : 0); }
+
+// The emulator shows the model: every cell of the part that fits, its colours, the cursor.
+// Another character than a safe one must at least take exactly one cell, so nothing drifts.
+// Default colours are accepted only on blanks in 0x07, which the cleared terminal already shows.
+testing::AssertionResult Mutatja(const Kepernyo& k, const Vterm& v) {
+  std::ostringstream hibak;
+  int db = 0;
+  const auto hiba = [&](int x, int y, const std::string& mi) {
+    if (db++ < 8) hibak << "\n  (" << x << "," << y << ") " << mi;
+  };
+  const int w = std::min(k.Szelesseg(), v.Szelesseg());
+  const int h = std::min(k.Magassag(), v.Magassag());
+  for (int y = 1; y <= h; ++y) {
+    for (int x = 1; x <= w; ++x) {
+      const konzol::Cella& c = k.Cel(x, y);
+      const std::u32string van = v.Cella(x, y);
+      if (Biztos(c.kar) ? van != std::u32string(1, c.kar)
+                        : van.size() != 1 || v.CellaSzelesseg(x, y) != 1 || van[0] < 0x20) {
+        hiba(x, y, "character " + konzol::Kodol(van) + " for U+" + std::to_string(c.kar));
+      }
+      const bool alap = c == konzol::Cella{};
+      const int bg = v.Hatter(x, y);
+      if (bg != PcHatter(c.attr) && !(alap && bg == teszt::Alapszin))
+        hiba(x, y, "background " + std::to_string(bg) + " for attribute " + std::to_string(c.attr));
+      const int fg = v.Eloter(x, y);
+      if (c.kar != U' ' && fg != (c.attr & 0x0F))
+        hiba(x, y, "foreground " + std::to_string(fg) + " for attribute " + std::to_string(c.attr));
+    }
+  }
+  if (k.X() <= v.Szelesseg() && k.Y() <= v.Magassag() && (v.X() != k.X() || v.Y() != k.Y()))
+    hiba(v.X(), v.Y(), "cursor, the model's at " + std::to_string(k.X()) + "," + std::to_string(k.Y()));
+  if (db == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << db << " differences:" << hibak.str();
+}
+
+// A model, its renderer and the terminal that gets the renderer's bytes.
+struct Allvany {
+  Allvany(int w, int h, int tw, int th) : k(w, h), m(tw, th), v(tw, th) {}
+  Allvany(int w, int h) : Allvany(w, h, w, h) {}
+
+  std::size_t Frissit() {
+    const std::string b = m.Keret(k);
+    v.Bemenet(b);
+    return b.size();
+  }
+  void Ir(std::u32string_view s) { k.Ir(s); }
+  void Szin(Attr a) {
+    k.HatterSzin(a >> 4);
+    k.SzovegSzin(a & 0x8F);
+  }
+
+  Kepernyo k;
+  Megjelenito m;
+  Vterm v;
+};
+
+class Megjelenites : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+};
+
+std::u32string Sorszamozott(int i) {
+  const std::string s = "sor " + std::to_string(i) + " arvizturo tukorfurogep";
+  return std::u32string(s.begin(), s.end());
+}
+
+// A row of w - 1 cells that differs from every other row, in every column.
+std::u32string Kitolto(int y, int w) {
+  std::u32string sor;
+  while (static_cast<int>(sor.size()) < w - 1) sor += static_cast<char32_t>(U'A' + (y + sor.size()) % 26);
+  return sor;
+}
+
+TEST_F(Megjelenites, IrasTordelesTorlesSzinek) {
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(U"Elso sor\r\n\tmasodik\n harmadik");
+  a.Frissit();
+  ASSERT_TRUE(Mutatja(a.k, a.v));
+  a.Ir(std::u32string(170, U'x'));  // wraps twice, the first time in the terminal's last column
+  a.Szin(0x1E);
+  a.Ir(U"sarga kéken");
+  a.Frissit();
+  ASSERT_TRUE(Mutatja(a.k, a.v));
+  ASSERT_TRUE(a.k.AblakBeallit(20, 10, 60, 15));
+  a.Szin(0xC2);
+  a.k.Torol();
+  a.Ir(U"ablakban\r\nkét sor");
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+TEST_F(Megjelenites, MindenAttributum) {
+  Allvany a(80, 25);
+  for (int attr = 0; attr < 256; ++attr) {
+    a.Szin(static_cast<Attr>(attr));
+    a.Ir(attr % 3 == 0 ? U"A " : U"B");
+    if (attr % 40 == 0) a.Frissit();
+  }
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+TEST_F(Megjelenites, FeketeVilagosszurkenExplicitSgr) {
+  Allvany a(10, 2);
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(U"ab");
+  Megjelenito m(10, 2);
+  const std::string b = m.Keret(a.k);
+  EXPECT_NE(b.find("\x1b[30;47m"), std::string::npos) << b;
+}
+
+struct GorgetesEset {
+  const char* nev;
+  int w, h;                  // the model and the terminal
+  konzol::Ablak ablak;
+  int soronkentFrissit;      // a frame after every n lines written
+};
+
+void PrintTo(const GorgetesEset& e, std::ostream* os) { *os << e.nev; }
+
+const GorgetesEset GorgetesEsetek[] = {
+    {"teljes 80x25", 80, 25, {1, 1, 80, 25}, 1},
+    {"teljes 80x25, sok sor egy keretben", 80, 25, {1, 1, 80, 25}, 40},
+    {"teljes szelessegu ablak nagyobb kepernyon", 80, 30, {1, 1, 80, 25}, 1},
+    {"teljes szelessegu ablak kozepen", 80, 25, {1, 6, 80, 12}, 3},
+    {"keskenyebb ablak", 80, 25, {10, 5, 40, 15}, 1},
+    {"80x25 ablak szelesebb kepernyon", 100, 30, {1, 1, 80, 25}, 2},
+    {"egysoros ablak", 80, 25, {1, 25, 80, 25}, 1},
+};
+
+class Gorgetes : public Megjelenites, public testing::WithParamInterface<GorgetesEset> {};
+
+// Cells outside the window are filled first: a scroll of the terminal that reached them shows.
+TEST_P(Gorgetes, AzEmulatorAModelltMutatja) {
+  const GorgetesEset& e = GetParam();
+  Allvany a(e.w, e.h);
+  a.Szin(0x1F);
+  for (int y = 1; y < e.h; ++y) a.Ir(Kitolto(y, e.w) + U"\r\n");
+  a.Frissit();
+  ASSERT_TRUE(a.k.AblakBeallit(e.ablak.x1, e.ablak.y1, e.ablak.x2, e.ablak.y2));
+  a.Szin(0x70);
+  a.k.Torol();
+  for (int i = 1; i <= 60; ++i) {
+    if (i == 30) a.Szin(0x4E);  // the rows scrolled in from here on are red
+    a.Ir(Sorszamozott(i) + U"\r\n");
+    if (i % e.soronkentFrissit == 0) {
+      a.Frissit();
+      ASSERT_TRUE(Mutatja(a.k, a.v)) << "after line " << i;
+    }
+  }
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+INSTANTIATE_TEST_SUITE_P(Megjelenito, Gorgetes, testing::ValuesIn(GorgetesEsetek));
+
+// After a scroll region of rows 1-10 is set, a move down across row 10 must not be a line feed.
+TEST_F(Megjelenites, GorgetesiTartomanyAljanNincsSoremeles) {
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  ASSERT_TRUE(a.k.AblakBeallit(1, 1, 80, 10));
+  for (int i = 0; i < 12; ++i) a.Ir(Sorszamozott(i) + U"\r\n");
+  a.Frissit();
+  ASSERT_TRUE(a.k.AblakBeallit(1, 1, 80, 25));
+  a.Ir(U"\n\n\n\n\n\n\n\nX\n\n\nY");  // row 9, then row 12
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  a.Ir(U"\r\n\n\n\n\n\n\n\n\n\n\n\n\n\n\nZ\r\n");  // scrolls the whole screen now
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+// Cursor up from inside a region that starts at row 6 must not cross its top margin.
+TEST_F(Megjelenites, KurzorFelAGorgetesiTartomanyFolott) {
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  ASSERT_TRUE(a.k.AblakBeallit(1, 6, 80, 12));
+  for (int i = 0; i < 10; ++i) a.Ir(Sorszamozott(i) + U"\r\n");
+  ASSERT_TRUE(a.k.AblakBeallit(20, 8, 30, 9));
+  a.Frissit();
+  ASSERT_TRUE(a.k.AblakBeallit(20, 3, 30, 4));
+  a.Ir(U"X");
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+// After the terminal's last column is written, its cursor waits to wrap: the next character
+// there needs a real move first, even to the same cell.
+TEST_F(Megjelenites, UtolsoOszlopUtanAKurzorIsmeretlen) {
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(std::u32string(79, U'x') + U"A");
+  ASSERT_TRUE(a.k.AblakBeallit(80, 1, 80, 5));
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  a.Ir(U"B");
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+TEST_F(Megjelenites, ErvenytelenitesUtanTeljesUjrarajzolas) {
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(U"tartalom");
+  a.Frissit();
+  // Something else drew on the terminal meanwhile (a shell after a suspend).
+  a.v.Bemenet("\x1b[5;20r\x1b[1;31;44mszemet\x1b[2;1Hmeg\x1b[K\x1b[10;10H");
+  a.m.Ervenytelenit();
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  for (int i = 0; i < 30; ++i) a.Ir(Sorszamozott(i) + U"\r\n");  // the region is the whole again
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+}
+
+struct MeretEset {
+  int tw, th;
+};
+
+void PrintTo(const MeretEset& e, std::ostream* os) { *os << e.tw << "x" << e.th; }
+
+class Atmeretezes : public Megjelenites, public testing::WithParamInterface<MeretEset> {};
+
+// The model stays 80 x 25; the terminal changes under it and keeps the rest of itself blank.
+TEST_P(Atmeretezes, AzIllekvoReszLatszik) {
+  const MeretEset& e = GetParam();
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  for (int i = 0; i < 30; ++i) a.Ir(Sorszamozott(i) + U" " + std::u32string(i * 2, U'#') + U"\r\n");
+  a.Frissit();
+
+  Vterm uj(e.tw, e.th);
+  uj.Bemenet("\x1b[1;33;41mregi tartalom\x1b[K");
+  a.m.Atmeretez(e.tw, e.th);
+  uj.Bemenet(a.m.Keret(a.k));
+  EXPECT_TRUE(Mutatja(a.k, uj));
+  for (int y = 1; y <= e.th; ++y) {
+    for (int x = 1; x <= e.tw; ++x) {
+      if (x <= 80 && y <= 25) continue;
+      EXPECT_EQ(uj.Cella(x, y), U" ") << x << "," << y;
+      EXPECT_EQ(uj.Hatter(x, y), teszt::Alapszin) << x << "," << y;
+    }
+  }
+
+  a.Ir(U"tovabb\r\n");
+  uj.Bemenet(a.m.Keret(a.k));
+  EXPECT_TRUE(Mutatja(a.k, uj));
+}
+
+INSTANTIATE_TEST_SUITE_P(Megjelenito, Atmeretezes,
+                         testing::Values(MeretEset{100, 30}, MeretEset{60, 20}, MeretEset{80, 24},
+                                         MeretEset{81, 25}));
+
+// Controls, wide and combining characters, a lone surrogate, an unassigned code point: each one
+// cell, so the letters after them stay in their columns.
+TEST_F(Megjelenites, RajzolhatatlanKarakterHelyettEgyCella) {
+  Allvany a(40, 3);
+  a.Szin(0x70);
+  a.k.Torol();
+  const std::u32string rossz = {0x01, 0x1B, 0x7F, 0x85, 0x9B, 0x4E00, 0xFF21, 0x0301, 0x200B, 0xD800, 0x0378, 0x10FFFF};
+  for (char32_t k : rossz) {
+    a.k.IrJel(k);
+    a.k.IrJel(U'a');
+  }
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  for (std::size_t i = 0; i < rossz.size(); ++i) {
+    const int x = 1 + 2 * static_cast<int>(i);
+    EXPECT_EQ(a.v.Cella(x, 1), U"?") << "U+" << std::hex << static_cast<unsigned>(rossz[i]);
+    EXPECT_EQ(a.v.Cella(x + 1, 1), U"a") << "after U+" << std::hex << static_cast<unsigned>(rossz[i]);
+  }
+  EXPECT_EQ(a.v.Sor(2), std::string(40, ' '));  // no control reached the terminal as a control
+}
+
+TEST_F(Megjelenites, MagyarBetukOnmagukkent) {
+  Allvany a(80, 3);
+  a.Szin(0x70);
+  const std::u32string szoveg = U"Árvíztűrő tükörfúrógép ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP őŐűŰ";
+  a.Ir(szoveg);
+  a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  EXPECT_EQ(a.v.Sor(1).substr(0, konzol::Kodol(szoveg).size()), konzol::Kodol(szoveg));
+}
+
+// Random operations of the console, with a frame now and then: the terminal follows each time.
+struct VeletlenEset {
+  int w, h, tw, th;
+  unsigned mag;
+};
+
+void PrintTo(const VeletlenEset& e, std::ostream* os) {
+  *os << e.w << "x" << e.h << " on " << e.tw << "x" << e.th << ", seed " << e.mag;
+}
+
+class Veletlen : public Megjelenites, public testing::WithParamInterface<VeletlenEset> {};
+
+TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
+  const VeletlenEset& e = GetParam();
+  Allvany a(e.w, e.h, e.tw, e.th);
+  std::mt19937 g(e.mag);
+  const auto kocka = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  const konzol::Ablak ablakok[] = {{1, 1, e.w, e.h},           {1, 1, 80, 25},
+                                   {1, 5, e.w, 12},            {10, 3, 50, 20},
+                                   {3, 3, 3, 3},               {e.w - 5, e.h - 4, e.w, e.h},
+                                   {1, e.h - 1, e.w, e.h}};
+  const std::u32string abc = U"abcdefghij  klmnop  ÁÉőű\r\n\b\a\x01\x1b\u4E00\u0301";
+  for (int lepes = 0; lepes < 1500; ++lepes) {
+    switch (kocka(10)) {
+      case 0: {
+        const konzol::Ablak& w = ablakok[kocka(7)];
+        a.k.AblakBeallit(w.x1, w.y1, w.x2, w.y2);
+        break;
+      }
+      case 1:
+        a.k.SzovegSzin(kocka(256));
+        break;
+      case 2:
+        a.k.HatterSzin(kocka(8));
+        break;
+      case 3:
+        if (kocka(4) == 0) a.k.Torol();
+        break;
+      case 4:
+        for (int i = kocka(5); i > 0; --i) a.k.Visszatorol();
+        break;
+      case 5:
+        a.k.IrJel(abc[static_cast<std::size_t>(kocka(static_cast<int>(abc.size())))]);
+        break;
+      default: {
+        std::u32string s;
+        for (int i = kocka(60); i > 0; --i) s.push_back(abc[static_cast<std::size_t>(kocka(static_cast<int>(abc.size())))]);
+        a.Ir(s);
+      }
+    }
+    if (kocka(200) == 0) a.m.Ervenytelenit();
+    if (kocka(3) == 0) {
+      a.Frissit();
+      ASSERT_TRUE(Mutatja(a.k, a.v)) << "step " << lepes;
+      // The shadow is what the terminal shows: comparing everything again finds nothing.
+      a.k.MindPiszkos();
+      ASSERT_EQ(a.m.Keret(a.k), "") << "step " << lepes;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Megjelenito, Veletlen,
+                         testing::Values(VeletlenEset{80, 25, 80, 25, 1}, VeletlenEset{80, 25, 80, 25, 2},
+                                         VeletlenEset{100, 30, 100, 30, 3}, VeletlenEset{80, 25, 100, 30, 4},
+                                         VeletlenEset{80, 25, 70, 20, 5}));
+
+// A full 80 x 25 screen of text, in the program's colours.
+void TeliKepernyo(Allvany& a) {
+  a.Szin(0x70);
+  a.k.Torol();
+  for (int i = 0; i < 25; ++i) a.Ir((i ? U"\r\n" : U"") + Sorszamozott(i) + std::u32string(40, U'.'));
+  a.Frissit();
+}
+
+TEST_F(Megjelenites, EgysorosGorgetesSokkalKevesebbBajtMintATeljesUjrarajzolas) {
+  Allvany a(80, 25);
+  TeliKepernyo(a);
+  a.m.Ervenytelenit();
+  const std::size_t teljes = a.Frissit();
+  a.Ir(U"\r\nabc");
+  const std::size_t gorgetes = a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  EXPECT_LT(gorgetes * 20, teljes) << gorgetes << " bytes for the scroll, " << teljes << " for all";
+}
+
+TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
+  Allvany a(80, 25);
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(U"e?");
+  a.Frissit();
+  const std::u32string szoveg = U" e beolvasása után: 12 (TRUE) és még néhány szó";
+  a.Ir(szoveg);
+  const std::size_t bajt = a.Frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  EXPECT_LE(bajt, konzol::Kodol(szoveg).size() + 2);
+  // A line end and the next row's text: CR LF and the text.
+  a.Ir(U"\n\rkovetkezo");
+  EXPECT_LE(a.Frissit(), std::string("\r\nkovetkezo").size() + 2);
+}
+
+}  // namespace
+
+#endif

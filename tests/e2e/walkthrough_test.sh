@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The walkthrough in a real terminal: every section's screen as tmux shows it, exit status 0,
+# and the terminal's modes as they were before.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+X="$E2E_DIR/expected"
+
+start 80 25
+for v in abc 12 5; do
+  line "$v"
+done
+expect_screen "$X/1-elem.txt"
+keys x
+expect_screen "$X/2-index-fel.txt"
+keys Space
+expect_screen "$X/2-index.txt"
+keys x
+expect_screen "$X/3-tomb.txt"
+keys x
+for v in 2 4 6 8 10 1 3 5 0 9 7; do
+  line "$v"
+done
+expect_screen "$X/4-beolvasas.txt"
+keys x
+expect_screen "$X/5-egyenkent.txt"
+keys x
+expect_screen "$X/6-modositas.txt"
+keys x
+expect_screen "$X/6-lista.txt"
+
+# The colours of written cells: black on light grey, never the terminal's defaults.
+t capture-pane -p -e -t e2e | head -1 | grep -q $'\e\\[30;47m\\|\e\\[30m\e\\[47m\\|\e\\[47;30m' ||
+  fail "the title row is not black on light grey: $(t capture-pane -p -e -t e2e | head -1 | od -c | head -3)"
+
+keys x
+wait_exit
+[[ $(cat "$WORK/status") == 0 ]] || fail "exit status $(cat "$WORK/status")"
+cmp -s "$WORK/before" "$WORK/after" || fail "terminal modes changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
+# The main screen is back: the shell's pane no longer shows the program's rows.
+screen | grep -q "Tömb" && fail "the alternate screen was not left"
+echo "ok"
