@@ -48,7 +48,10 @@ void Konzol::AblakTorles() {
   Frissit();
 }
 
-void Konzol::Szunet(std::uint16_t ezredmasodperc) { eszkoz_.Szunet(ezredmasodperc); }
+void Konzol::Szunet(std::uint16_t ezredmasodperc) {
+  Kiurit();
+  eszkoz_.Szunet(ezredmasodperc);
+}
 
 char32_t Konzol::BillentyuOlvas() {
   const Billentyu b = Kovetkezo();
@@ -117,6 +120,7 @@ Billentyu Konzol::VarBillentyu() {
   for (;;) {
     if (auto b = dekoder_.Kovetkezo()) return *b;
     std::string bajtok;
+    Kiurit();  // whatever waits for a person is on the screen first
     if (dekoder_.Fuggoben()) {
       const Bemenet r = eszkoz_.Olvas(bajtok, EscIdo);
       if (r == Bemenet::Adat) {
@@ -162,6 +166,12 @@ void Konzol::Kiirando(std::u32string_view szoveg) {
 }
 
 void Konzol::Frissit() {
+  // Typed-ahead keys (a paste) are still to be handled: the screen is brought up to date once
+  // they run out, in one write instead of one per key.
+  if (!dekoder_.Fuggoben()) Kiurit();
+}
+
+void Konzol::Kiurit() {
   if (eszkoz_.Terminal()) {
     const std::string bajtok = megjelenito_.Keret(kepernyo_);
     if (!bajtok.empty()) eszkoz_.Kiir(bajtok);

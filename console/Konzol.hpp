@@ -34,6 +34,8 @@ class Konzol final : private BillentyuForras, private Visszhang {
   void SorVege();
   std::int32_t EgeszOlvas();
   bool HibaKivesz();
+  // Everything written is on the device now (the program's last act before it ends).
+  void Kiurit();
 
  private:
   Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
@@ -46,7 +48,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
   Billentyu VarBillentyu();                  // waits as long as it takes
   void Ujrarajzol();                         // the whole screen again, if the device asks
   void Kiirando(std::u32string_view szoveg);  // to the model and the plain stream
-  void Frissit();  // makes every change visible before the next operation
+  void Frissit();  // makes the change visible, unless typed-ahead keys are still to come
 
   Eszkoz& eszkoz_;
   Kepernyo kepernyo_;

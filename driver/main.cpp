@@ -14,6 +14,7 @@ int main() {
     konzol::Konzol konzol(eszkoz);
     konzol::Aktival(&konzol);
     proba::Futtat();
+    konzol.Kiurit();
     konzol::Aktival(nullptr);
     return 0;
   } catch (const konzol::KonzolLeallas& leallas) {

@@ -4,7 +4,7 @@
 # Corpora and findings stay in build-fuzz/ (corpus/<harness>, artifacts/<harness>), out of git.
 # Prints per harness its executions and whether it found anything; exits nonzero if one did.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 mp=${1:-60}
 if ! [[ $mp =~ ^[0-9]+$ ]] || ((mp < 1)); then

@@ -70,13 +70,19 @@ TEST(OTomb, UjTombKiirasa) {
             Lista("Tömb:", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
 }
 
-TEST(OTomb, KiirSorvegei) {
+TEST(OTomb, SorvegekASimaFolyamban) {
   SimaKonzol sk;
-  Tomb::Letrehoz()->Kiir("T:");
+  const auto t = Tomb::Letrehoz();
+  t->Kiir("T:");
   // The title ends with the console's CR LF, each row with its own LF CR, and nothing follows.
   std::string vart = "T:\r\n";
   for (int p = 1; p <= 10; ++p) vart += std::to_string(p) + ".:1\n\r";
   EXPECT_EQ(sk.eszkoz.kiirt, vart);
+
+  sk.eszkoz.kiirt.clear();
+  sk.eszkoz.Gepel("1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r");
+  t->Beolvas("A:");
+  EXPECT_EQ(sk.eszkoz.kiirt.substr(0, 8), "A:\r\n1.:1");
 }
 
 TEST(OTomb, ElemJoIndexnelAzOrzottObjektumotAdja) {

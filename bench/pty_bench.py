@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Runs the built tomb-proba in an 80 x 25 pseudo-terminal and measures what reaches the terminal:
+bytes against the text shown, paste speed against cat, start-up time, and peak memory."""
+
+import fcntl
+import os
+import pty
+import select
+import struct
+import sys
+import tempfile
+import termios
+import time
+
+COLS, ROWS = 80, 25
+
+
+class Pty:
+    """A program in a pseudo-terminal of its own; every byte it writes is kept."""
+
+    def __init__(self, argv):
+        self.start = time.monotonic()
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+            os.execvp(argv[0], argv)
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+        # Never block on a full input queue while the program waits for us to read its output.
+        os.set_blocking(self.fd, False)
+        self.out = bytearray()
+        self.last = self.start  # when the latest byte arrived
+        self.rusage = None
+        self.status = None
+
+    def pump(self, timeout):
+        """Reads what comes within timeout seconds; False once the program has gone."""
+        r, _, _ = select.select([self.fd], [], [], timeout)
+        if not r:
+            return True
+        try:
+            data = os.read(self.fd, 65536)
+        except BlockingIOError:
+            return True
+        except OSError:
+            return False
+        if not data:
+            return False
+        self.out += data
+        self.last = time.monotonic()
+        return True
+
+    def until(self, needle, timeout=20.0):
+        end = time.monotonic() + timeout
+        while needle not in self.out:
+            if time.monotonic() > end or not self.pump(0.05):
+                raise RuntimeError("did not see %r" % needle)
+
+    def quiet(self, gap=0.15, timeout=60.0):
+        """Reads until no byte has come for `gap` seconds."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            before = len(self.out)
+            self.pump(gap)
+            if len(self.out) == before:
+                return
+
+    def send(self, data):
+        view = memoryview(data)
+        while view:
+            _, w, _ = select.select([self.fd], [self.fd], [], 1.0)
+            if w:
+                try:
+                    view = view[os.write(self.fd, view[:4096]):]
+                except BlockingIOError:
+                    pass
+            self.pump(0)
+
+    def finish(self):
+        while self.pump(0.5):
+            pass
+        _, status, self.rusage = os.wait4(self.pid, 0)
+        self.status = status
+        os.close(self.fd)
+
+    def peak_kb(self):
+        """Peak resident size of the program's own image (the fork's copy of Python excluded)."""
+        with open("/proc/%d/status" % self.pid) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def kill(self):
+        os.close(self.fd)  # the terminal hangs up
+        _, self.status, self.rusage = os.wait4(self.pid, 0)
+
+
+def rows_bytes(rows):
+    return sum(len(r.encode()) + 2 for r in rows)
+
+
+def title(blanks, text):
+    return " " * blanks + text
+
+
+def listing(head, values):
+    return ["", head, ""] + ["%d.:%d" % (n + 1, v) for n, v in enumerate(values)]
+
+
+def walkthrough_rows():
+    read = [2, 4, 6, 8, 10, 1, 3, 5, 9, 7]
+    rows = [title(34, "Elem-próba"), "", "e létrehozása után:1(FALSE)", "e?abc",
+            "e beolvasása után:0(TRUE)", "e?12", "e beolvasása után:12(TRUE)", "e?5",
+            "e beolvasása után:5(FALSE)"]
+    rows += [title(33, "Index-próba"), "", "i létrehozás után:1(FALSE)", "Ciklus fölfelé 1-től"]
+    rows += [" %d(FALSE)" % n for n in range(2, 11)] + ["Ciklus lefelé 10-től"]
+    rows += [" %d(FALSE)" % n for n in range(9, 0, -1)]
+    rows += [title(34, "Tömb-próba"), ""] + listing("Tömb létrehozása után", [1] * 10)
+    rows += [title(32, "Tömb-beolvasás"), "", "Tömb elemei?"]
+    rows += ["1.:2", "2.:4", "3.:6", "4.:8", "5.:10", "6.:1", "7.:3", "8.:5", "9.:0", "9.:9", "10.:7"]
+    rows += listing("Tömb beolvasása után", read)
+    rows += [title(28, "Tömb-kiírás egyenként"), ""]
+    rows += ["e:=t[%d] után, e=%d(FALSE)" % (n, read[n - 1]) for n in range(1, 11)]
+    rows += [title(32, "Tömb-módosítás"), ""]
+    for n in range(1, 11):
+        v = "Hibás" if n == 10 else str(10 - n)
+        st = "TRUE" if n == 10 else "FALSE"
+        rows += ["  %d-->e=%d(%s)" % (n, 1 if n == 10 else 10 - n, st),
+                 "  t[%d]:=%s módosítás után a t[%d] hibássága=%s" % (n, v, n, st),
+                 "  t[%d]:=%s módosítás után a t hibássága=%s" % (n, v, st),
+                 "t[%d]:=%s módosítás után:%d(%s)" % (n, v, 7 if n == 10 else 10 - n, st)]
+    rows += listing("Tömb módosítása után", [9, 8, 7, 6, 5, 4, 3, 2, 1, 7])
+    return rows
+
+
+def walkthrough(prog):
+    p = Pty([prog])
+    p.until("Elem-próba".encode())
+    bursts = [b"abc\r", b"12\r", b"5\r", b"x", b" ", b"x", b"x"]
+    bursts += [b"%d\r" % v for v in (2, 4, 6, 8, 10, 1, 3, 5, 0, 9, 7)] + [b"x"] * 4
+    for b in bursts:
+        p.quiet(0.05)
+        p.send(b)
+    p.finish()
+    return len(p.out) / rows_bytes(walkthrough_rows())
+
+
+def paste(prog, lines):
+    """Pastes `lines` lines of abc and a 5 at the first prompt; bytes, seconds and peak memory."""
+    p = Pty([prog])
+    p.until(b"e?")
+    p.quiet(0.05)
+    shown = len(p.out)
+    t0 = time.monotonic()
+    p.send(b"abc\r" * lines + b"5\r")
+    p.until(b"e?5", timeout=120)
+    p.quiet(0.3)
+    elapsed = p.last - t0
+    sent = len(p.out) - shown
+    peak = p.peak_kb()
+    p.kill()
+    rows = ["e?abc", "e beolvasása után:0(TRUE)"] * lines + ["e?5", "e beolvasása után:5(FALSE)"]
+    return sent, rows, elapsed, peak
+
+
+def cat_time(rows):
+    with tempfile.NamedTemporaryFile("wb", delete=False) as f:
+        f.write("".join(r + "\r\n" for r in rows).encode())
+        name = f.name
+    try:
+        # cat through an identical terminal: output only, as the raw program leaves it.
+        p = Pty(["sh", "-c", "stty raw -echo; exec cat " + name])
+        t0 = p.start
+        p.finish()
+        return p.last - t0
+    finally:
+        os.unlink(name)
+
+
+def startup(prog, runs=5):
+    best = None
+    for _ in range(runs):
+        p = Pty([prog])
+        p.until("Elem-próba".encode())
+        took = p.last - p.start
+        p.kill()
+        best = took if best is None else min(best, took)
+    return best
+
+
+def main():
+    prog = sys.argv[1] if len(sys.argv) > 1 else "build/tomb-proba"
+    ratio = walkthrough(prog)
+    sent, rows, elapsed, rss3 = paste(prog, 3000)
+    cat = cat_time(rows)
+    _, _, _, rss12 = paste(prog, 12000)
+    start = startup(prog)
+    table = [
+        ("walkthrough bytes / text bytes", "%.3f" % ratio, "<= 1.5"),
+        ("paste bytes / text bytes", "%.3f" % (sent / rows_bytes(rows)), "<= 1.3"),
+        ("paste time / cat time", "%.2f (%.1f ms / %.1f ms)" % (elapsed / cat, elapsed * 1e3, cat * 1e3), "<= 3"),
+        ("title shown after start", "%.1f ms" % (start * 1e3), "<= 130 ms"),
+        ("peak resident size, 3000 lines", "%d kB" % rss3, "<= 4096 kB"),
+        ("peak resident size, 12000 lines", "%d kB (+%d kB)" % (rss12, rss12 - rss3), "+ <= 256 kB"),
+    ]
+    width = max(len(r[0]) for r in table)
+    print("%-*s  %-28s %s" % (width, "figure", "measured", "target"))
+    for name, got, want in table:
+        print("%-*s  %-28s %s" % (width, name, got, want))
+
+
+if __name__ == "__main__":
+    main()
