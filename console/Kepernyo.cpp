@@ -13,10 +13,6 @@ Kepernyo::Kepernyo(int szelesseg, int magassag)
       cellak_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_)),
       piszkos_(static_cast<std::size_t>(magassag_), false) {}
 
-const Cella& Kepernyo::Cel(int x, int y) const {
-  return cellak_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))];
-}
-
 bool Kepernyo::AblakBeallit(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || x2 < x1 || x2 > szelesseg_ || y1 < 1 || y2 < y1 || y2 > magassag_) return false;
   ablak_ = {x1, y1, x2, y2};

@@ -42,7 +42,10 @@ class Kepernyo {
   int X() const { return x_; }  // cursor column, screen coordinates
   int Y() const { return y_; }  // cursor row, screen coordinates
   Attr Attributum() const { return attr_; }
-  const Cella& Cel(int x, int y) const;  // 1-based screen coordinates; must lie on the screen
+  // 1-based screen coordinates; must lie on the screen.
+  const Cella& Cel(int x, int y) const {
+    return cellak_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))];
+  }
 
   // Refused (false, nothing changes) unless 1 <= x1 <= x2 <= width and 1 <= y1 <= y2 <= height;
   // otherwise the cursor goes to the window's top-left cell.

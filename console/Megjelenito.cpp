@@ -56,9 +56,10 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
     TeljesTorles(ki);
     mind = true;
   } else {
-    for (const Gorgetes& g : kepernyo.Gorgetesek()) {
-      if (TerminalGorgeti(g))
-        Gorget(ki, g);
+    const std::vector<Gorgetes>& gorgetesek = kepernyo.Gorgetesek();
+    for (std::size_t i = 0; i < gorgetesek.size(); ++i) {
+      if (TerminalGorgeti(gorgetesek[i]))
+        Gorget(ki, kepernyo, gorgetesek[i], i + 1 == gorgetesek.size() ? &mind : nullptr);
       else
         mind = true;
     }
@@ -66,7 +67,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
   const int w = std::min(kepernyo.Szelesseg(), szelesseg_);
   const int h = std::min(kepernyo.Magassag(), magassag_);
   for (int y = 1; y <= h; ++y) {
-    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, w);
+    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, y, w);
   }
   if (kepernyo.X() <= szelesseg_ && kepernyo.Y() <= magassag_) Mozgat(ki, kepernyo.X(), kepernyo.Y());
   kepernyo.Atvesz();
@@ -91,10 +92,18 @@ bool Megjelenito::TerminalGorgeti(const Gorgetes& g) const {
 }
 
 // Line feeds on the bottom row of a scroll region set to the window; the terminal fills the
-// new rows with the current background, and the shadow follows it.
-void Megjelenito::Gorget(std::string& ki, const Gorgetes& g) {
+// new rows with the current background, and the shadow follows it. Before the last scroll of a
+// frame, the rows it moves are drawn where they stand now, mostly the cursor's row, so text and
+// line end go out in the order they were written.
+void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const bool* mind) {
   const int felso = g.ablak.y1;
   const int also = g.ablak.y2;
+  const int n = std::min(g.sorok, also - felso + 1);
+  if (mind != nullptr) {
+    for (int y = felso; y <= also - n; ++y) {
+      if (*mind || k.Piszkos(y)) Sor(ki, k, y, y + n, szelesseg_);
+    }
+  }
   if (regioFelso_ != felso || regioAlso_ != also) {
     ki += "\x1b[";
     if (felso != 1 || also != magassag_) {
@@ -109,7 +118,6 @@ void Megjelenito::Gorget(std::string& ki, const Gorgetes& g) {
   }
   AttrBeallit(ki, g.attr);
   Mozgat(ki, 1, also);
-  const int n = std::min(g.sorok, also - felso + 1);
   ki.append(static_cast<std::size_t>(n), '\n');
 
   const auto sor = [this](int y) { return arnyek_.begin() + (y - 1) * szelesseg_; };
@@ -117,20 +125,20 @@ void Megjelenito::Gorget(std::string& ki, const Gorgetes& g) {
   std::fill(sor(also - n + 1), sor(also + 1), Cella{U' ', g.attr});
 }
 
-// One row's differences, left to right; a trailing run of blanks in one attribute is erased to
-// the end of the line where that is cheaper than writing it.
-void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int y, int w) {
+// Model row ym onto terminal row y, left to right; a trailing run of blanks in one attribute is
+// erased to the end of the line where that is cheaper than writing it.
+void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w) {
   int uresTol = w + 1;
   if (w == szelesseg_) {
-    const Cella ures{U' ', k.Cel(w, y).attr};
-    while (uresTol > 1 && k.Cel(uresTol - 1, y) == ures) --uresTol;
+    const Cella ures{U' ', k.Cel(w, ym).attr};
+    while (uresTol > 1 && k.Cel(uresTol - 1, ym) == ures) --uresTol;
   }
   for (int x = 1; x <= w; ++x) {
-    const Cella& m = k.Cel(x, y);
+    const Cella& m = k.Cel(x, ym);
     if (m == Arny(x, y)) continue;
     if (x >= uresTol) {
       int utolso = w;
-      while (k.Cel(utolso, y) == Arny(utolso, y)) --utolso;
+      while (k.Cel(utolso, ym) == Arny(utolso, y)) --utolso;
       // Writing the last column would also leave the cursor lost in a pending wrap.
       if (utolso == szelesseg_ || utolso - x + 1 > 3) {
         Mozgat(ki, x, y);
@@ -140,7 +148,7 @@ void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int y, int w) {
         return;
       }
     }
-    Hezag(ki, k, x, y);
+    Hezag(ki, k, x, ym, y);
     Mozgat(ki, x, y);
     AttrBeallit(ki, m.attr);
     Rajzol(ki, x, y, m);
@@ -149,16 +157,16 @@ void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int y, int w) {
 
 // Rewrites the few unchanged cells between the cursor and (x, y) when that costs fewer bytes
 // than a move over them.
-void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int y) {
+void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y) {
   if (!kIsmert_ || ky_ != y || kx_ >= x || x - kx_ > 4) return;
   int bajt = 0;
   for (int i = kx_; i < x; ++i) {
-    const Cella& c = k.Cel(i, y);
+    const Cella& c = k.Cel(i, ym);
     if (c.attr != attr_) return;
     bajt += Bajtok(Rajzolando(c.kar));
   }
   if (bajt > static_cast<int>(Lepes(x, y).size())) return;
-  for (int i = kx_; i < x; ++i) Rajzol(ki, i, y, k.Cel(i, y));
+  for (int i = kx_; i < x; ++i) Rajzol(ki, i, y, k.Cel(i, ym));
 }
 
 // The shortest bytes that take the cursor to (x, y). Line feed, cursor up and down are used only

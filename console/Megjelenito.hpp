@@ -26,9 +26,10 @@ class Megjelenito {
  private:
   void TeljesTorles(std::string& ki);
   bool TerminalGorgeti(const Gorgetes& g) const;
-  void Gorget(std::string& ki, const Gorgetes& g);
-  void Sor(std::string& ki, const Kepernyo& k, int y, int w);
-  void Hezag(std::string& ki, const Kepernyo& k, int x, int y);
+  // The last scroll of a frame also gets mind, the frame's compare-every-row flag.
+  void Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const bool* mind);
+  void Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w);
+  void Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y);
   std::string Lepes(int x, int y) const;
   void Mozgat(std::string& ki, int x, int y);
   void AttrBeallit(std::string& ki, Attr a);

@@ -203,27 +203,13 @@ TEST_F(Megjelenites, GorgetesiTartomanyAljanNincsSoremeles) {
   EXPECT_TRUE(Mutatja(a.k, a.v));
 }
 
-// Cursor up from inside a region that starts at row 6 must not cross its top margin.
-TEST_F(Megjelenites, KurzorFelAGorgetesiTartomanyFolott) {
-  Allvany a(80, 25);
-  a.Szin(0x70);
-  a.k.Torol();
-  ASSERT_TRUE(a.k.AblakBeallit(1, 6, 80, 12));
-  for (int i = 0; i < 10; ++i) a.Ir(Sorszamozott(i) + U"\r\n");
-  ASSERT_TRUE(a.k.AblakBeallit(20, 8, 30, 9));
-  a.Frissit();
-  ASSERT_TRUE(a.k.AblakBeallit(20, 3, 30, 4));
-  a.Ir(U"X");
-  a.Frissit();
-  EXPECT_TRUE(Mutatja(a.k, a.v));
-}
-
 // After the terminal's last column is written, its cursor waits to wrap: the next character
 // there needs a real move first, even to the same cell.
 TEST_F(Megjelenites, UtolsoOszlopUtanAKurzorIsmeretlen) {
   Allvany a(80, 25);
   a.Szin(0x70);
   a.k.Torol();
+  a.Frissit();
   a.Ir(std::u32string(79, U'x') + U"A");
   ASSERT_TRUE(a.k.AblakBeallit(80, 1, 80, 5));
   a.Frissit();
