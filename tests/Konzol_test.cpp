@@ -1,0 +1,141 @@
+// The console's key read and integer line read on scripted bytes: editing, echo, the pending rest
+// of a line, and a key's extended code owed to the next read.
+#include "console/Konzol.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/SzkriptKonzol.hpp"
+
+namespace {
+
+using teszt::SzkriptKonzol;
+using Sorok = std::vector<std::string>;
+
+Sorok Elso(const Sorok& s, std::size_t n) { return Sorok(s.begin(), s.begin() + static_cast<long>(n)); }
+
+struct Olvasas {
+  std::int32_t ertek;
+  bool hiba;
+};
+
+Olvasas Olvas() {
+  const std::int32_t v = konzol::EgeszOlvas();
+  return {v, konzol::HibaKivesz()};
+}
+
+TEST(SorSzerkesztes, BillentyukHatasaAzErtekreEsAVisszhangra) {
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> burstok;  // Esc alone in a burst: the timeout makes it the Esc key
+    std::int32_t ertek;
+    std::string sor;  // the echo as it stays on row 1
+  };
+  const Eset esetek[] = {
+      {"Backspace (BS)", {"12\b3\r"}, 13, "13"},
+      {"Backspace (DEL)", {"12\x7f" "3\r"}, 13, "13"},
+      {"Backspace on an empty line", {"\x7f\x7f" "4\r"}, 4, "4"},
+      {"Esc erases the line", {"999\x1b", "7\r"}, 7, "7"},
+      {"Esc Esc", {"1\x1b\x1b", "2\r"}, 2, "2"},
+      {"accented letter is one character", {"\xc3\xa1\x7f" "5\r"}, 5, "5"},
+      {"arrow key types nothing", {"6\x1b[D\x1b[A\r"}, 6, "6"},
+      {"tab separates", {"\t8\t\r"}, 8, "\t8\t"},
+      {"LF ends a line too", {"9\n"}, 9, "9"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    SzkriptKonzol kt;
+    for (const auto& b : e.burstok) kt.eszkoz.Gepel(b);
+    const Olvasas o = Olvas();
+    EXPECT_EQ(o.ertek, e.ertek);
+    EXPECT_FALSE(o.hiba);
+    const Sorok sorok = kt.Sorok();
+    EXPECT_EQ(sorok[0], e.sor);
+    EXPECT_EQ(kt.Kep().Y(), 2);  // Enter echoed CR, LF
+    EXPECT_EQ(kt.Kep().X(), 1);
+  }
+}
+
+TEST(SorSzerkesztes, EgySorLegfeljebb254Karakter) {
+  // 250 zeros, then 5999 and more: only the first 254 characters are kept and echoed.
+  SzkriptKonzol kt{std::string(250, '0') + "59991234\r"};
+  const Olvasas o = Olvas();
+  EXPECT_EQ(o.ertek, 5999);
+  EXPECT_FALSE(o.hiba);
+  const Sorok sorok = kt.Sorok();
+  EXPECT_EQ(Elso(sorok, 5), (Sorok{std::string(80, '0'), std::string(80, '0'), std::string(80, '0'),
+                                   std::string(10, '0') + "5999", ""}));
+}
+
+TEST(SorSzerkesztes, BackspaceVisszalepASorTorese) {
+  SzkriptKonzol kt{std::string(81, '1') + "\x7f\x7f" "2\r"};
+  EXPECT_EQ(Olvas().hiba, true);  // 80 ones and a 2 overflow 32 bits
+  EXPECT_EQ(Elso(kt.Sorok(), 3), (Sorok{std::string(79, '1') + "2", "", ""}));
+}
+
+TEST(Fuggo, SikertelenSzoMaradekaVarakozasNelkulJon) {
+  SzkriptKonzol kt{"abc 7\r"};
+  EXPECT_EQ(Olvas().hiba, true);
+  konzol::SzovegIr("e?");
+  const Olvasas o = Olvas();
+  EXPECT_EQ(o.ertek, 7);
+  EXPECT_FALSE(o.hiba);
+  EXPECT_EQ(kt.eszkoz.varakozasok.size(), 1u);  // one wait: the line, nothing after
+  EXPECT_EQ(Elso(kt.Sorok(), 3), (Sorok{"abc 7", "e?", ""}));
+}
+
+TEST(Fuggo, SikeresSzoUtanASorMaradekaElveszUresSorokAtugorva) {
+  SzkriptKonzol kt{"12 5\r", "\r", "  \r", "3\r"};
+  EXPECT_EQ(Olvas().ertek, 12);
+  EXPECT_EQ(Olvas().ertek, 3);
+  EXPECT_EQ(Elso(kt.Sorok(), 5), (Sorok{"12 5", "", "", "3", ""}));
+}
+
+TEST(Fuggo, HibaAllapototAKiveteleTorli) {
+  SzkriptKonzol kt{"x\r"};
+  EXPECT_EQ(konzol::EgeszOlvas(), 0);
+  EXPECT_TRUE(konzol::HibaKivesz());
+  EXPECT_FALSE(konzol::HibaKivesz());
+}
+
+TEST(Billentyu, KarakterNelkuliBillentyuKetKodja) {
+  struct Eset {
+    const char* bajtok;
+    std::uint8_t kod;
+  };
+  const Eset esetek[] = {{"\x1b[A", 72}, {"\x1bOB", 80}, {"\x1b[3~", 83}, {"\x1b[24~", 134}, {"\x1bOP", 59}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.bajtok + 1);
+    SzkriptKonzol kt{e.bajtok};
+    EXPECT_EQ(konzol::BillentyuOlvas(), 0u);
+    EXPECT_EQ(konzol::BillentyuOlvas(), e.kod);  // at once: no wait, no bytes needed
+    EXPECT_EQ(kt.eszkoz.varakozasok.size(), 1u);
+  }
+}
+
+TEST(Billentyu, AMasodikKodASorOlvasasbaGepeltKarakter) {
+  SzkriptKonzol kt{"\x1b[A", "\x7f" "4\r"};
+  EXPECT_EQ(konzol::BillentyuOlvas(), 0u);
+  const Olvasas o = Olvas();  // 72 is typed as 'H', then erased
+  EXPECT_EQ(o.ertek, 4);
+  EXPECT_EQ(kt.Sorok()[0], "4");
+}
+
+TEST(Billentyu, KarakterekVisszhangNelkulLoneEscAzIdoUtan) {
+  SzkriptKonzol kt{"\xc5\x91", "\x1b", "\r\n", "x"};
+  EXPECT_EQ(konzol::BillentyuOlvas(), U'ő');
+  EXPECT_EQ(konzol::BillentyuOlvas(), 27u);
+  EXPECT_EQ(konzol::BillentyuOlvas(), U'\r');
+  EXPECT_EQ(konzol::BillentyuOlvas(), U'x');  // the LF that came with the CR is part of it
+  EXPECT_EQ(kt.Sorok()[0], "");
+}
+
+TEST(Iras, JobbraIgazitasEsEgeszek) {
+  SzkriptKonzol kt;
+  konzol::JobbraIr("ab", 5);
+  konzol::JobbraIr("hosszú", 3);
+  konzol::SorVege();
+  konzol::EgeszIr(-2147483648);
+  EXPECT_EQ(Elso(kt.Sorok(), 2), (Sorok{"   abhosszú", "-2147483648"}));
+}
+
+}  // namespace
