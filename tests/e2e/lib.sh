@@ -3,11 +3,12 @@
 
 set -euo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOCK="tomb-e2e-$$-$RANDOM"
+PROG=$(realpath "$PROG")  # the tests run it from other folders
 WORK=$(mktemp -d)
-trap 'tmux -L "$SOCK" kill-server >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
+SOCK="$WORK/tmux"  # in the scratch folder, so that the socket goes with it (tmux leaves it)
+trap 'tmux -S "$SOCK" kill-server >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
 
-t() { tmux -L "$SOCK" -f /dev/null "$@"; }
+t() { tmux -S "$SOCK" -f /dev/null "$@"; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -15,19 +16,30 @@ fail() {
 }
 
 # Starts the program in a W x H pane, inside a shell that records the terminal's modes before
-# and after and the exit status.
+# and after, the exit status, the program's pid and its standard error. REDIR, if given, is
+# a redirection for the program, such as '</dev/null', '< <(printf 7)' or '>"$WORK/log"'.
+# The shell survives the signal keys (Ctrl-C, Ctrl-\) so that it can record what happened.
 start() {
-  local w=${1:-80} h=${2:-25}
+  local w=${1:-80} h=${2:-25} redir=${3:-}
+  rm -f "$WORK/before" "$WORK/after" "$WORK/status" "$WORK/pid" "$WORK/err"
   cat >"$WORK/run.sh" <<RUN
+exec 2>"$WORK/shell-err"  # not the pane: the shell's own "Quit", "Terminated"
+trap : INT QUIT
+ulimit -c 0
 stty -g >"$WORK/before"
-"$PROG"
+echo "shell screen"
+bash -c 'echo \$\$ >"\$0"; exec "\$1"' "$WORK/pid" "$PROG" 2>"$WORK/err" $redir
 echo \$? >"$WORK/status"
 stty -g >"$WORK/after"
+echo "shell again"
 exec sleep 600
 RUN
   t new-session -d -s e2e -x "$w" -y "$h" "LC_ALL=C.UTF-8 bash $WORK/run.sh"
   t set-option -g status off >/dev/null
 }
+
+# Ends the tmux server, so that start can run again.
+stop() { t kill-server >/dev/null 2>&1 || true; }
 
 # The pane as text rows, trailing blank rows dropped.
 screen() { t capture-pane -p -t e2e | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
@@ -43,6 +55,24 @@ expect_screen() {
   fail "screen differs from $(basename "$want")"
 }
 
+# As expect_screen, with the expected rows on standard input.
+expect_rows() {
+  local f
+  f=$(mktemp -p "$WORK")
+  cat >"$f"
+  expect_screen "$f"
+}
+
+# Waits until a tmux format (such as '#{alternate_on}') has the given value; fails after 10 s.
+expect_format() {
+  local format=$1 want=$2 i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(t display -p -t e2e "$format") == "$want" ]] && return 0
+    sleep 0.05
+  done
+  fail "$format is $(t display -p -t e2e "$format"), not $want"
+}
+
 # Waits until the program has ended and the shell has written its status.
 wait_exit() {
   local i
@@ -51,6 +81,29 @@ wait_exit() {
     sleep 0.05
   done
   fail "the program did not end"
+}
+
+# Waits until the program has started and written its pid; prints the pid.
+program_pid() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ -s "$WORK/pid" ]] && { cat "$WORK/pid"; return 0; }
+    sleep 0.05
+  done
+  fail "the program did not start"
+}
+
+# The program ended with the given status and gave the terminal back: the same modes, the
+# main screen with the cursor shown, and the colours reset for what the shell writes next.
+expect_given_back() {
+  local want=$1 what=${2:-}
+  wait_exit
+  [[ $(cat "$WORK/status") == "$want" ]] || fail "$what: exit status $(cat "$WORK/status"), not $want"
+  cmp -s "$WORK/before" "$WORK/after" ||
+    fail "$what: terminal modes changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
+  expect_format '#{alternate_on} #{cursor_flag}' '0 1'
+  expect_rows <<<$'shell screen\nshell again'
+  t capture-pane -p -e -t e2e | grep -qx 'shell again' || fail "$what: colours left set on the main screen"
 }
 
 keys() { t send-keys -t e2e "$@"; }

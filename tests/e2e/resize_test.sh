@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Resizing the terminal under the program, smaller and larger, at a line read and at a key
+# wait: each time the screen is drawn again with all of it that fits, and the program goes on.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+X="$E2E_DIR/expected"
+
+resize() { t resize-window -t e2e -x "$1" -y "$2"; }
+
+start 80 25
+expect_rows <<ROWS
+                                  Elem-próba
+
+e létrehozása után:1(FALSE)
+e?
+ROWS
+keys -l ab
+
+# Fewer rows than the cursor's: only the top-left corner fits. tmux alone would keep the
+# cursor's row in sight, so these rows can only come from the program.
+resize 40 3
+expect_rows <<ROWS
+                                  Elem-p
+
+e létrehozása után:1(FALSE)
+ROWS
+
+# Larger than the screen: all of it, and nothing beyond its 80 x 25.
+resize 100 30
+expect_rows <<ROWS
+                                  Elem-próba
+
+e létrehozása után:1(FALSE)
+e?ab
+ROWS
+expect_format '#{cursor_x} #{cursor_y}' '4 3'
+
+# The half-typed entry goes on, and the section ends as it would have.
+for v in c 12 5; do line "$v"; done
+expect_screen "$X/1-elem.txt"
+
+# At the key wait: the title no longer fits in 30 columns, the rest does.
+resize 30 10
+sed '1s/.*//' "$X/1-elem.txt" >"$WORK/1-elem-30.txt"
+expect_screen "$WORK/1-elem-30.txt"
+
+# The next section drawn on the small terminal, then grown back whole.
+keys x
+sed '1s/.*//' "$X/2-index-fel.txt" | head -10 >"$WORK/2-index-fel-30.txt"
+expect_screen "$WORK/2-index-fel-30.txt"
+resize 100 30
+expect_screen "$X/2-index-fel.txt"
+keys Space
+expect_screen "$X/2-index.txt"
+
+# Back to the size it started with, and on to the next section.
+resize 80 25
+expect_screen "$X/2-index.txt"
+keys x
+expect_screen "$X/3-tomb.txt"
+keys C-c
+expect_given_back 130 "Ctrl-C after resizing"
+echo "ok"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The signals that end the program: from the keyboard and by kill, at a prompt and in the
+# middle of drawing. Each gives the terminal back and ends as that signal ends a program.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+
+prompt_rows() {
+  expect_rows <<ROWS
+                                  Elem-próba
+
+e létrehozása után:1(FALSE)
+e?$1
+ROWS
+}
+
+# sent as      ends by  when
+cases=(
+  "key C-c       INT      prompt"
+  "key C-\\      QUIT     prompt"
+  "kill INT      INT      prompt"
+  "kill TERM     TERM     prompt"
+  "kill HUP      HUP      prompt"
+  "kill QUIT     QUIT     prompt"
+  "kill TERM     TERM     drawing"
+  "kill INT      INT      drawing"
+)
+for c in "${cases[@]}"; do
+  read -r how what sig where <<<"$c"
+  start 80 25
+  pid=$(program_pid)
+  prompt_rows ""
+  if [[ $where == prompt ]]; then
+    keys -l 12
+    prompt_rows 12
+  else
+    # A thousand wrong entries keep it scrolling and writing when the signal comes. They fit
+    # the terminal's input queue whole, so none arrive after the end to be echoed by it.
+    for ((n = 0; n < 1000; n++)); do echo 12; done >"$WORK/flood"
+    t load-buffer "$WORK/flood"
+    t paste-buffer -t e2e
+    for ((n = 0; n < 200; n++)); do
+      screen | grep -q '12(TRUE)' && break
+      sleep 0.05
+    done
+  fi
+  if [[ $how == key ]]; then keys "$what"; else kill -s "$what" "$pid"; fi
+  expect_given_back $((128 + $(kill -l "$sig"))) "$how $what at $where"
+  [[ ! -s "$WORK/err" ]] || fail "$how $what: standard error: $(cat "$WORK/err")"
+  stop
+done
+echo "ok"
