@@ -76,6 +76,13 @@ void Kezelo(int jelszam, void (*kezelo)(int), Visszaallito& v) {
   v.Hozzaad([jelszam, regi] { sigaction(jelszam, &regi, nullptr); });
 }
 
+// A fatal signal that whoever started us ignores (nohup's hang-up) stays ignored.
+void VegzetesKezelo(int jelszam, Visszaallito& v) {
+  struct sigaction regi{};
+  if (sigaction(jelszam, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) return;
+  Kezelo(jelszam, Vegzetes, v);
+}
+
 Meret MostaniMeret() {
   winsize w{};
   if (ioctl(Ki, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 && w.ws_row > 0) return {w.ws_col, w.ws_row};
@@ -128,7 +135,7 @@ TerminalEszkoz::TerminalEszkoz()
     close(jel.cso[1]);
     jel.cso[0] = jel.cso[1] = -1;
   });
-  for (int j : VegzetesJelek) Kezelo(j, Vegzetes, visszaallito_);
+  for (int j : VegzetesJelek) VegzetesKezelo(j, visszaallito_);
   Kezelo(SIGTSTP, Ebreszt, visszaallito_);
   Kezelo(SIGCONT, Ebreszt, visszaallito_);
   Kezelo(SIGWINCH, Ebreszt, visszaallito_);

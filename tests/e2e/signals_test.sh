@@ -48,4 +48,19 @@ for c in "${cases[@]}"; do
   [[ ! -s "$WORK/err" ]] || fail "$how $what: standard error: $(cat "$WORK/err")"
   stop
 done
+
+# A hang-up ignored by whoever started the program (as nohup does) stays ignored.
+real=$PROG
+printf '#!/usr/bin/env bash\ntrap "" HUP\nexec "%s"\n' "$real" >"$WORK/nohup.sh"
+chmod +x "$WORK/nohup.sh"
+PROG=$WORK/nohup.sh
+start 80 25
+PROG=$real
+pid=$(program_pid)
+prompt_rows ""
+kill -s HUP "$pid"
+keys -l 7
+prompt_rows 7
+keys C-c
+expect_given_back 130 "HUP ignored, then C-c"
 echo "ok"

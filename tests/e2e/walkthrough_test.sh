@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 X="$E2E_DIR/expected"
 
 start 80 25
+expect_screen "$X/0-prompt.txt"  # typed only once the terminal is in the program's hands
 for v in abc 12 5; do
   line "$v"
 done
@@ -33,9 +34,5 @@ t capture-pane -p -e -t e2e | head -1 | grep -q $'\e\\[30;47m\\|\e\\[30m\e\\[47m
   fail "the title row is not black on light grey: $(t capture-pane -p -e -t e2e | head -1 | od -c | head -3)"
 
 keys x
-wait_exit
-[[ $(cat "$WORK/status") == 0 ]] || fail "exit status $(cat "$WORK/status")"
-cmp -s "$WORK/before" "$WORK/after" || fail "terminal modes changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
-# The main screen is back: the shell's pane no longer shows the program's rows.
-screen | grep -q "Tömb" && fail "the alternate screen was not left"
+expect_given_back 0 walkthrough
 echo "ok"
