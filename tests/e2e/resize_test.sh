@@ -8,12 +8,7 @@ X="$E2E_DIR/expected"
 resize() { t resize-window -t e2e -x "$1" -y "$2"; }
 
 start 80 25
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?
-ROWS
+expect_screen "$E2E_DIR/expected/0-prompt.txt"
 keys -l ab
 
 # Fewer rows than the cursor's: only the top-left corner fits. tmux alone would keep the

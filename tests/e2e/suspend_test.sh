@@ -43,12 +43,7 @@ stop_and_resume() {
 }
 
 # Stopped in the middle of a line read, with a half-typed entry.
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?
-ROWS
+expect_screen "$E2E_DIR/expected/0-prompt.txt"
 keys -l 12
 expect_format '#{cursor_x} #{cursor_y}' '4 3'
 stop_and_resume fg
@@ -86,12 +81,7 @@ stop
 # Ctrl-Z where no shell has job control: nobody could continue a stopped program, so the
 # system does not stop it, and it goes on with its screen drawn again.
 start 80 25
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?
-ROWS
+expect_screen "$E2E_DIR/expected/0-prompt.txt"
 keys -l 12
 expect_format '#{cursor_x} #{cursor_y}' '4 3'
 keys C-z
