@@ -66,13 +66,19 @@ void Ebreszt(int jelszam) {
   errno = mentett;
 }
 
-void Kezelo(int jelszam, void (*kezelo)(int), Visszaallito& v) {
+// Installs kezelo for the signal; returns what was there before.
+struct sigaction Telepit(int jelszam, void (*kezelo)(int)) {
   struct sigaction uj{};
   struct sigaction regi{};
   uj.sa_handler = kezelo;
   sigemptyset(&uj.sa_mask);
   uj.sa_flags = SA_RESTART;
   sigaction(jelszam, &uj, &regi);
+  return regi;
+}
+
+void Kezelo(int jelszam, void (*kezelo)(int), Visszaallito& v) {
+  const struct sigaction regi = Telepit(jelszam, kezelo);
   v.Hozzaad([jelszam, regi] { sigaction(jelszam, &regi, nullptr); });
 }
 
@@ -163,11 +169,7 @@ void TerminalEszkoz::Felfuggeszt() {
   jel.kepernyo = jel.nyers = false;
   std::signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);  // stops here until continued
-  struct sigaction uj{};
-  uj.sa_handler = Ebreszt;
-  sigemptyset(&uj.sa_mask);
-  uj.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &uj, nullptr);
+  Telepit(SIGTSTP, Ebreszt);
   Atvesz();
   jel.ujrarajz = 1;
 }

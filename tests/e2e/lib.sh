@@ -111,3 +111,20 @@ line() {
   t send-keys -t e2e -l -- "$1"
   t send-keys -t e2e Enter
 }
+
+# The walkthrough's entries at the array prompts, 0 rejected at position 9.
+array_entries() {
+  local v
+  for v in 2 4 6 8 10 1 3 5 0 9 7; do line "$v"; done
+}
+
+# From the key that opens section 5 to the final listing, each screen checked.
+last_sections() {
+  local x=$E2E_DIR/expected
+  keys x
+  expect_screen "$x/5-egyenkent.txt"
+  keys x
+  expect_screen "$x/6-modositas.txt"
+  keys x
+  expect_screen "$x/6-lista.txt"
+}

@@ -61,16 +61,10 @@ ROWS
 
 # Stopped at a key wait, on a screen that has scrolled.
 keys x Space x x
-for v in 2 4 6 8 10 1 3 5 0 9 7; do line "$v"; done
+array_entries
 expect_screen "$X/4-beolvasas.txt"
 stop_and_resume 'fg; echo $? >status; stty -g >after'
-keys x
-expect_screen "$X/5-egyenkent.txt"
-
-keys x
-expect_screen "$X/6-modositas.txt"
-keys x
-expect_screen "$X/6-lista.txt"
+last_sections
 keys x
 for ((i = 0; i < 200; i++)); do [[ -s "$WORK/after" ]] && break; sleep 0.05; done
 [[ $(cat "$WORK/status") == 0 ]] || fail "exit status $(cat "$WORK/status")"

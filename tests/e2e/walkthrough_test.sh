@@ -18,16 +18,9 @@ expect_screen "$X/2-index.txt"
 keys x
 expect_screen "$X/3-tomb.txt"
 keys x
-for v in 2 4 6 8 10 1 3 5 0 9 7; do
-  line "$v"
-done
+array_entries
 expect_screen "$X/4-beolvasas.txt"
-keys x
-expect_screen "$X/5-egyenkent.txt"
-keys x
-expect_screen "$X/6-modositas.txt"
-keys x
-expect_screen "$X/6-lista.txt"
+last_sections
 
 # The colours of written cells: black on light grey, never the terminal's defaults.
 t capture-pane -p -e -t e2e | head -1 | grep -q $'\e\\[30;47m\\|\e\\[30m\e\\[47m\\|\e\\[47;30m' ||
