@@ -2,7 +2,7 @@
 # Source it with PROG set; each test gets a private socket and a scratch folder.
 
 set -euo pipefail
-E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PROG=$(realpath "$PROG")  # the tests run it from other folders
 WORK=$(mktemp -d)
 SOCK="$WORK/tmux"  # in the scratch folder, so that the socket goes with it (tmux leaves it)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The signals that end the program: from the keyboard and by kill, at a prompt and in the
-# middle of drawing. Each gives the terminal back and ends as that signal ends a program.
+# middle of drawing; every signal whose default action ends a process. Each gives the terminal
+# back and ends as that signal ends a program.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -23,7 +24,13 @@ cases=(
   "kill QUIT     QUIT     prompt"
   "kill TERM     TERM     drawing"
   "kill INT      INT      drawing"
+  "kill USR1     USR1     drawing"
+  "kill SEGV     SEGV     drawing"
 )
+# Every other deadly signal by kill at a prompt; the faults among them (SEGV, BUS, FPE, ILL,
+# TRAP, SYS, ABRT) as well, as the handler that restores cannot tell who sent them.
+deadly=(USR1 USR2 ALRM VTALRM PROF XCPU XFSZ PWR STKFLT IO ABRT SEGV BUS FPE ILL TRAP SYS RTMIN RTMAX)
+for sig in "${deadly[@]}"; do cases+=("kill $sig $sig prompt"); done
 for c in "${cases[@]}"; do
   read -r how what sig where <<<"$c"
   start 80 25

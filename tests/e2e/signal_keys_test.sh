@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The terminal's signal keys, as stty sets them, act whether or not the terminal is the
+# program's controlling one: the terminal given back, then the same signal on the program.
+# A key set to nothing, or a terminal with its signal keys off, sends nothing: the byte is
+# then an ordinary character (a control, skipped before a number) and the program goes on.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+
+python3 - "$PROG" <<'PY' || fail "signal keys"
+import os, signal, sys, termios
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+
+CC, LFLAG = 6, 3
+
+
+def cc(**keys):
+    def set_modes(attrs):
+        for name, byte in keys.items():
+            attrs[CC][getattr(termios, name)] = bytes([byte])
+    set_modes.__name__ = " ".join(f"{name}={byte:#x}" for name, byte in keys.items())
+    return set_modes
+
+
+def no_isig(attrs):
+    attrs[LFLAG] &= ~termios.ISIG
+
+
+# controlling | stty             | typed at e?  | then: how it ends ("goes on": 7 is read after it)
+cases = [
+    (False, None,                 b"\x03",      "signal SIGINT"),
+    (False, None,                 b"\x1c",      "signal SIGQUIT"),
+    (False, None,                 b"12\x03",    "signal SIGINT"),
+    (False, None,                 b"\x1a",      "goes on"),  # no job control: the stop is dropped
+    (True,  None,                 b"\x03",      "signal SIGINT"),
+    (True,  None,                 b"\x1c",      "signal SIGQUIT"),
+    (False, cc(VINTR=0x18),       b"\x03",      "goes on"),
+    (False, cc(VINTR=0x18),       b"\x18",      "signal SIGINT"),
+    (True,  cc(VQUIT=ord("q")),   b"q",         "signal SIGQUIT"),
+    (False, cc(VINTR=0),          b"\x03",      "goes on"),  # stty intr undef
+    (False, cc(VQUIT=0),          b"\x1c",      "goes on"),
+    (False, no_isig,              b"\x03\x1c",  "goes on"),  # stty -isig
+    (True,  no_isig,              b"\x03\x1c",  "goes on"),
+]
+failed = []
+for controlling, modes, typed, want in cases:
+    what = f"{typed!r}, controlling {controlling}, {modes.__name__ if modes else 'default'} modes"
+    p = Program(sys.argv[1], controlling=controlling, modes=modes)
+    try:
+        p.wait_for("e?".encode())
+        since = len(p.out)
+        p.write(typed)
+        if want == "goes on":
+            p.write(b"7\r")
+            p.wait_for("e beolvasása után:7(FALSE)".encode(), since)
+            os.kill(p.pid, signal.SIGTERM)
+            want = "signal SIGTERM"
+        how = p.wait_exit()
+        wrong = p.given_back()
+        if how != want or wrong:
+            failed.append(f"{what}: {how}, not {want}; {wrong}")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
+    finally:
+        p.close()
+sys.exit("\n".join(failed) or 0)
+PY
+echo "ok"
