@@ -61,6 +61,35 @@ keys C-c
 expect_given_back 130 "keys from a terminal, screen to a file"
 ! grep -q $'\e' "$WORK/log" || fail "keys from a terminal: an escape byte in the transcript"
 
+# Bidi controls, zero-width, combining and wide characters typed at the prompt: the transcript
+# shows each as the screen draws it, one ? cell, so nothing reorders or joins what cat shows;
+# accented letters stay themselves.
+status=0
+printf 'a\u202Eb\u0301c\u200Bd\u4E2De\u200Ff\u2067g\u00e9\u0151\n7\n' |
+  timeout 10 "$PROG" >"$WORK/out" 2>"$WORK/err" || status=$?
+[[ $status == 1 ]] || fail "bidi and combining input: exit status $status"
+[[ $(tr -d '\r' <"$WORK/out") == *$'\ne?a?b?c?d?e?f?géő\ne beolvasása után:0(TRUE)\ne?7\n'* ]] ||
+  fail "bidi and combining input: $(od -c "$WORK/out")"
+
+# Keys from a pipe, the screen a terminal: what a person types on the terminal meanwhile is
+# not echoed over the screen, and the terminal's echo is back after the end.
+mkfifo "$WORK/keys-in"
+stop
+start 80 25 "<$WORK/keys-in"
+exec 3>"$WORK/keys-in"
+expect_screen "$X/0-prompt.txt"
+keys -l hello
+printf '5\n' >&3
+expect_rows <<ROWS
+                                  Elem-próba
+
+e létrehozása után:1(FALSE)
+e?5
+e beolvasása után:5(FALSE)
+ROWS
+exec 3>&-
+expect_given_back 1 "keys from a pipe, typing on the terminal"
+
 # Controls, C1 controls, escape sequences and bad bytes typed at the prompt: the transcript
 # stays valid UTF-8 with no control but CR, LF and BS, and the program still reads on.
 status=0

@@ -70,6 +70,31 @@ for ((i = 0; i < 200; i++)); do [[ -s "$WORK/after" ]] && break; sleep 0.05; don
 [[ $(cat "$WORK/status") == 0 ]] || fail "exit status $(cat "$WORK/status")"
 cmp -s "$WORK/before" "$WORK/after" || fail "terminal modes changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
 expect_format '#{alternate_on} #{cursor_flag}' '0 1'
+
+# Ctrl-Z with the stop ignored by whoever started the program (trap "" TSTP), its parent
+# waiting for it under the same shell: a stop would leave nobody to continue it, so there is
+# none, and the program goes on.
+rm -f "$WORK/status" "$WORK/after"
+keys -l "bash -c 'trap \"\" TSTP; \"\$P\"; exit \$?' 2>err"
+keys Enter
+expect_screen "$E2E_DIR/expected/0-prompt.txt"
+keys C-z
+line 7
+expect_rows <<ROWS
+                                  Elem-próba
+
+e létrehozása után:1(FALSE)
+e?7
+e beolvasása után:7(FALSE)
+ROWS
+# The shell drops the rest of a command line whose job Ctrl-C ended, so it is asked after.
+keys C-c
+expect_format '#{alternate_on} #{cursor_flag}' '0 1'
+keys -l 'echo $? >status; stty -g >after'
+keys Enter
+for ((i = 0; i < 200; i++)); do [[ -s "$WORK/after" ]] && break; sleep 0.05; done
+[[ $(cat "$WORK/status") == 130 ]] || fail "TSTP ignored: exit status $(cat "$WORK/status")"
+cmp -s "$WORK/before" "$WORK/after" || fail "TSTP ignored: terminal modes changed"
 stop
 
 # Ctrl-Z where no shell has job control: nobody could continue a stopped program, so the

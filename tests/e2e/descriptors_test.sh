@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Closed standard descriptors: a closed input ends at once with status 1 and a message, a
+# closed output is a failed write (217), a closed error output changes nothing. The program's
+# own descriptors never take 0, 1 or 2, and the terminal is given back each time.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+
+# redirection | status | standard error
+cases=(
+  "<&-          | 1      | message"
+  ">&-          | 217    | empty"
+  "<&- >&-      | 1      | message"
+  ">&- 2>&-     | 217    | empty"
+  "<&- 2>&-     | 1      | empty"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r redir want err <<<"$c"
+  redir=$(echo $redir) want=$(echo $want) err=$(echo $err)
+  start 80 25 "$redir"
+  expect_given_back "$want" "$redir"
+  case $err in
+    message) [[ $(wc -l <"$WORK/err") == 1 && $(cat "$WORK/err") == tomb-proba:* ]] ||
+      fail "$redir: standard error: $(cat "$WORK/err")" ;;
+    empty) [[ ! -s "$WORK/err" ]] || fail "$redir: standard error: $(cat "$WORK/err")" ;;
+  esac
+  stop
+done
+
+# Standard error closed: the program runs as ever, with /dev/null in its place and its own
+# descriptors above 2.
+start 80 25 "2>&-"
+pid=$(program_pid)
+expect_screen "$E2E_DIR/expected/0-prompt.txt"
+tty=$(t display -p -t e2e '#{pane_tty}')
+for fd in 0 1 2; do
+  want=$tty
+  ((fd < 2)) || want=/dev/null
+  [[ $(readlink "/proc/$pid/fd/$fd") == "$want" ]] || fail "fd $fd is $(readlink "/proc/$pid/fd/$fd"), not $want"
+done
+line 7
+expect_rows <<ROWS
+                                  Elem-próba
+
+e létrehozása után:1(FALSE)
+e?7
+e beolvasása után:7(FALSE)
+ROWS
+keys C-c
+expect_given_back 130 "standard error closed"
+echo "ok"
