@@ -21,12 +21,13 @@ def set_size(fd, cols, rows):
 
 
 class Program:
-    """Starts prog with the pseudo-terminal as standard input and output (unless stdin is a
-    descriptor to use instead). controlling: the terminal is the program's controlling one (in a
+    """Starts prog with the pseudo-terminal as standard input and output (unless stdin or stdout
+    is a descriptor to use instead). controlling: the terminal is the program's controlling one (in a
     session of its own, as a shell's job), else the program has none. modes(attrs) may change the
     terminal's termios list before the start. env adds to the environment."""
 
-    def __init__(self, prog, cols=80, rows=25, controlling=True, stdin=None, modes=None, env=None):
+    def __init__(self, prog, cols=80, rows=25, controlling=True, stdin=None, stdout=None, modes=None,
+                 env=None):
         self.master, self.slave = pty.openpty()
         set_size(self.slave, cols, rows)
         if modes is not None:
@@ -44,7 +45,7 @@ class Program:
                 if controlling:
                     fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
                 os.dup2(self.slave if stdin is None else stdin, 0)
-                os.dup2(self.slave, 1)
+                os.dup2(self.slave if stdout is None else stdout, 1)
                 for fd in (self.master, self.slave):
                     os.close(fd)
                 for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGPIPE):
