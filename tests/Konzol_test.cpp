@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "support/SzkriptKonzol.hpp"
 
 namespace {
@@ -127,6 +129,48 @@ TEST(Billentyu, KarakterekVisszhangNelkulLoneEscAzIdoUtan) {
   EXPECT_EQ(konzol::BillentyuOlvas(), U'\r');
   EXPECT_EQ(konzol::BillentyuOlvas(), U'x');  // the LF that came with the CR is part of it
   EXPECT_EQ(kt.Sorok()[0], "");
+}
+
+TEST(Ablak, ANagyobbodasUtaniAblakhivasAzUjMeretetLatja) {
+  SzkriptKonzol kt({}, {40, 10});
+  konzol::AblakBeallit(1, 1, 80, 25);
+  EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{1, 1, 40, 10}));  // beyond the screen: ignored
+  kt.eszkoz.AtmeretezMost({80, 25});
+  konzol::AblakBeallit(1, 1, 80, 25);
+  EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{1, 1, 80, 25}));
+  kt.eszkoz.AtmeretezMost({30, 5});  // smaller: the screen keeps its size
+  konzol::AblakBeallit(41, 11, 80, 25);
+  EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{41, 11, 80, 25}));
+}
+
+TEST(SimaKimenet, AKepernyoHelyettesitoiAzAtiratban) {
+  // Each character the screen does not draw as itself is the same one ? cell in the plain
+  // stream, whether written or echoed: nothing in it may reorder, join or move what cat shows.
+  std::setlocale(LC_CTYPE, "C.UTF-8");  // as the program runs: wcwidth decides
+  struct Eset {
+    const char* nev;
+    const char* be;
+    const char* ki;
+  };
+  const Eset esetek[] = {
+      {"bidi controls", "a\u202E" "b\u2067" "c\u200F" "d\u061C" "e", "a?b?c?d?e"},
+      {"zero-width", "a\u200B" "b\u200D" "c\uFEFF" "d", "a?b?c?d"},
+      {"combining", "e\u0301" "o\u0308\u0330", "e?o??"},
+      {"wide", "\u4E2D\u6587\U0001F600", "???"},
+      {"Hungarian letters stay", "\u00e1\u00e9\u0151\u0171\u00d6", "\u00e1\u00e9\u0151\u0171\u00d6"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    teszt::SzkriptEszkoz eszkoz(konzol::AlapMeret, false);
+    eszkoz.Gepel(std::string(e.be) + "\r");
+    konzol::Konzol k(eszkoz);
+    konzol::Aktival(&k);
+    k.Ir(e.be);
+    k.EgeszOlvas();  // the echo of the same characters typed
+    k.Kiurit();
+    konzol::Aktival(nullptr);
+    EXPECT_EQ(eszkoz.kiirt, std::string(e.ki) + e.ki + "\r\n");
+  }
 }
 
 TEST(Iras, JobbraIgazitasEsEgeszek) {

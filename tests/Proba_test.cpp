@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "console/Utf8.hpp"
 #include "support/SzkriptKonzol.hpp"
 
 namespace {
@@ -230,6 +232,98 @@ TEST(Bejaras, NagyobbKepernyonCsakAzAblakotErinti) {
   Sorok elvart = Modositas(true).Ablak();
   elvart.resize(30);
   EXPECT_EQ(f.Varas(21), elvart);
+}
+
+// What a w-column window shows of the rows: each wrapped at w columns.
+Szalag Tordelt(const Szalag& s, std::size_t w) {
+  Szalag t;
+  for (const auto& sor : s.sorok) {
+    std::u32string k = konzol::Dekodol(sor);
+    do {
+      t << konzol::Kodol(k.substr(0, w));
+      k.erase(0, std::min(w, k.size()));
+    } while (!k.empty());
+  }
+  return t;
+}
+
+// The rows of a small screen in the top-left corner of a larger one.
+Sorok Sarokban(Sorok kicsi, int magassag) {
+  kicsi.resize(static_cast<std::size_t>(magassag));
+  return kicsi;
+}
+
+// The walkthrough's bursts with a resize before burst n.
+teszt::SzkriptKonzol& Atmeretezve(teszt::SzkriptKonzol& kt, std::size_t n, konzol::Meret meret) {
+  const auto b = Bejaras();
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (i == n) kt.eszkoz.Atmeretez(meret);
+    kt.eszkoz.Gepel(b[i]);
+  }
+  return kt;
+}
+
+std::optional<int> Futtat() {
+  try {
+    proba::Futtat();
+  } catch (const konzol::KonzolLeallas& l) {
+    return l.statusz;
+  }
+  return std::nullopt;
+}
+
+TEST(Noveles, SzakaszokKozottANagyobbKepernyoAKovetkezoAblakhivastol) {
+  // Grown at the key wait before section 2, whose window call came before it: section 2 stays
+  // in the 40 x 10 it started in, section 3 has the whole 80 x 25.
+  teszt::SzkriptKonzol kt({}, {40, 10});
+  Atmeretezve(kt, 3, {80, 25});
+  EXPECT_FALSE(Futtat());
+  const Szalag elem = Tordelt(Elem({{"abc", "0(TRUE)"}, {"12", "12(TRUE)"}, {"5", "5(FALSE)"}}), 40);
+  const auto& v = kt.eszkoz.varakozasok;
+  EXPECT_EQ(v.at(3), Sarokban(elem.Ablak(10), 25));  // the wait after the growth
+  EXPECT_EQ(v.at(4), Sarokban(Tordelt(IndexFel(), 40).Ablak(10), 25));
+  EXPECT_EQ(v.at(6), TombProba().Ablak());
+  EXPECT_EQ(v.at(21), Modositas(true).Ablak());
+  EXPECT_TRUE(teszt::MindAttr(kt.eszkoz.varakozasKepek.at(21), {1, 1, 80, 25}, FeketeSzurken));
+}
+
+TEST(Noveles, APromptnalNagyobbodvaAKovetkezoSzakaszMarEgesz) {
+  teszt::SzkriptKonzol kt({}, {40, 10});
+  Atmeretezve(kt, 1, {80, 25});
+  EXPECT_FALSE(Futtat());
+  Szalag elem = Elem({{"abc", "0(TRUE)"}});
+  elem << "e?";
+  EXPECT_EQ(kt.eszkoz.varakozasok.at(1), Sarokban(Tordelt(elem, 40).Ablak(10, false), 25));
+  EXPECT_EQ(kt.eszkoz.varakozasok.at(4), IndexFel().Ablak());
+}
+
+TEST(Noveles, KisebbedveAModellMegtartjaAMeretet) {
+  // Shrunk, then grown less than before: the model stays 80 x 25 all along.
+  teszt::SzkriptKonzol kt;
+  const auto b = Bejaras();
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (i == 3) kt.eszkoz.Atmeretez({40, 10});
+    if (i == 5) kt.eszkoz.Atmeretez({60, 20});
+    kt.eszkoz.Gepel(b[i]);
+  }
+  EXPECT_FALSE(Futtat());
+  EXPECT_EQ(kt.eszkoz.varakozasok.at(4), IndexFel().Ablak());
+  EXPECT_EQ(kt.eszkoz.varakozasok.at(6), TombProba().Ablak());
+}
+
+TEST(Noveles, AModellLegfeljebbMaxMeret) {
+  // A size no screen has, at the start and in a resize: the model stays within the cap and
+  // the program runs as on any larger screen.
+  teszt::SzkriptKonzol kt({}, {65535, 65535});
+  Atmeretezve(kt, 3, {10000, 10000});
+  EXPECT_EQ(kt.Kep().Szelesseg(), konzol::MaxMeret.szelesseg);
+  EXPECT_EQ(kt.Kep().Magassag(), konzol::MaxMeret.magassag);
+  EXPECT_FALSE(Futtat());
+  EXPECT_EQ(kt.Kep().Szelesseg(), konzol::MaxMeret.szelesseg);
+  EXPECT_EQ(kt.Kep().Magassag(), konzol::MaxMeret.magassag);
+  Sorok elvart = Modositas(true).Ablak();
+  elvart.resize(konzol::MaxMeret.magassag);
+  EXPECT_EQ(kt.eszkoz.varakozasok.at(21), elvart);
 }
 
 TEST(Leallas, SikertelenIrasUtanNincsTobbIrasEs217) {

@@ -26,7 +26,9 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
 }
 
 SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal)
-    : meret_(meret), terminal_(terminal), megjelenito_(meret.szelesseg, meret.magassag) {}
+    : meret_(meret),
+      terminal_(terminal),
+      megjelenito_(konzol::Korlatoz(meret).szelesseg, konzol::Korlatoz(meret).magassag) {}
 
 konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
@@ -49,7 +51,7 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
 std::optional<konzol::Meret> SzkriptEszkoz::Ujrarajzolas() {
   const auto meret = ujMeret_;
   ujMeret_.reset();
-  if (meret) megjelenito_.Atmeretez(meret->szelesseg, meret->magassag);
+  if (meret) megjelenito_.Atmeretez(konzol::Korlatoz(*meret).szelesseg, konzol::Korlatoz(*meret).magassag);
   return meret;
 }
 

@@ -22,6 +22,8 @@ std::vector<std::string> Sorok(const konzol::Kepernyo& k);
 // True when every cell of the rectangle has the attribute.
 bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr attr);
 
+// Its own renderer takes sizes within MaxMeret, as a device's must; the sizes it reports are
+// the script's, unclipped, as a terminal's would be.
 class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
  public:
   explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true);
@@ -31,6 +33,8 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   // The terminal takes this size before the next burst: the wait that meets it asks for a
   // repaint (no screen is captured for it), and the wait after it captures the screen.
   void Atmeretez(konzol::Meret meret) { sorban_.push_back({{}, meret}); }
+  // The terminal takes this size now, between two operations of the program.
+  void AtmeretezMost(konzol::Meret meret) { ujMeret_ = meret; }
   // Write failures from the n-th write on (a frame or plain bytes; 0: the first).
   void IrasHibaTol(int n) { hibaTol_ = n; }
 
