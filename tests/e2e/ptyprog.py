@@ -22,12 +22,12 @@ def set_size(fd, cols, rows):
 
 class Program:
     """Starts prog with the pseudo-terminal as standard input and output (unless stdin or stdout
-    is a descriptor to use instead). controlling: the terminal is the program's controlling one (in a
+    is a descriptor to use instead; stderr, if given, is the descriptor for standard error). controlling: the terminal is the program's controlling one (in a
     session of its own, as a shell's job), else the program has none. modes(attrs) may change the
     terminal's termios list before the start. env adds to the environment."""
 
-    def __init__(self, prog, cols=80, rows=25, controlling=True, stdin=None, stdout=None, modes=None,
-                 env=None):
+    def __init__(self, prog, cols=80, rows=25, controlling=True, stdin=None, stdout=None, stderr=None,
+                 modes=None, env=None):
         self.master, self.slave = pty.openpty()
         set_size(self.slave, cols, rows)
         if modes is not None:
@@ -46,6 +46,8 @@ class Program:
                     fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
                 os.dup2(self.slave if stdin is None else stdin, 0)
                 os.dup2(self.slave if stdout is None else stdout, 1)
+                if stderr is not None:
+                    os.dup2(stderr, 2)
                 for fd in (self.master, self.slave):
                     os.close(fd)
                 for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGPIPE):
@@ -101,7 +103,7 @@ class Program:
     def wait_exit(self, timeout=10.0):
         """How the program ended: "exit N" or "signal NAME"; kills it after timeout."""
         end = time.monotonic() + timeout
-        ended = os.pidfd_open(self.pid)  # readable once the program has ended
+        ended = None if self.done() else os.pidfd_open(self.pid)  # readable once it has ended
         try:
             while not self.done():
                 if time.monotonic() > end:
@@ -111,7 +113,8 @@ class Program:
                 select.select([self.master, ended], [], [], 0.5)
                 self.pump()
         finally:
-            os.close(ended)
+            if ended is not None:
+                os.close(ended)
         self.pump()
         if os.WIFEXITED(self.status):
             return f"exit {os.WEXITSTATUS(self.status)}"
