@@ -189,15 +189,29 @@ TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
   EXPECT_EQ(f.Varas(1), s.Ablak());
 }
 
-TEST(Bejaras, NyilbillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
-  const auto bejaras = Bejaras();
-  std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
-  b.emplace_back("\x1b[A");  // Up: 0 ends the wait before section 4, 72 ('H') is typed at 1.:
-  b.emplace_back("2\r");
-  const Futas f(b);
-  Szalag s;
-  s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << "1.:H2" << "1.:";
-  EXPECT_EQ(f.Varas(8), s.Ablak(25, false));
+TEST(Bejaras, KarakterNelkuliBillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
+  // The 0 ends the wait before section 4; the PC code is typed at 1.: as a character.
+  struct Eset {
+    const char* nev;
+    const char* bajtok;
+    const char* beirt;
+  };
+  const Eset esetek[] = {
+      {"up", "\x1b[A", "H"},             // 72
+      {"ctrl right", "\x1b[1;5C", "t"},  // 116
+      {"alt X", "\x1bX", "-"},           // 45
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto bejaras = Bejaras();
+    std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
+    b.emplace_back(e.bajtok);
+    b.emplace_back("2\r");
+    const Futas f(b);
+    Szalag s;
+    s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << std::string("1.:") + e.beirt;
+    EXPECT_EQ(f.Varas(7), s.Ablak(25, false));
+  }
 }
 
 TEST(Bejaras, NyilbillentyuAVarakozasbanKetVarakozastZarLe) {
