@@ -53,8 +53,9 @@ constexpr std::array<Kodok, GombDb> KodTabla() {
 }
 constexpr std::array<Kodok, GombDb> Kodtabla = KodTabla();
 
-// A chord the PC has no code for takes its strongest modifier, Alt over Ctrl over Shift, as
-// the PC itself reads Alt+Shift+F1 as Alt+F1: Ctrl+Shift+F1 is Ctrl+F1, Ctrl+Alt+Up is Alt+Up.
+// A chord the PC has no code for takes its strongest modifier, Alt over Ctrl over Shift, the
+// order in which the PC's keyboard handler looks at them: Ctrl+Shift+F1 is Ctrl+F1, Ctrl+Alt+Up
+// is Alt+Up.
 std::uint8_t PcKod(int g, unsigned mod) {
   const Kodok& k = Kodtabla[static_cast<std::size_t>(g)];
   if (mod & AltM) return k.alt;
@@ -142,7 +143,8 @@ bool Zaro(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
 bool Nyomtathato(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 bool Szamjegy(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// xterm's modifier parameter; Meta counts as Alt, and flags above Meta (lock keys) are ignored.
+// xterm's modifier parameter. Meta counts as Alt; flags above Meta (the lock keys that some
+// terminals add) are ignored.
 unsigned ParameterMod(int m) {
   if (m < 2) return 0;
   unsigned bitek = static_cast<unsigned>(m - 1) & 0xF;
