@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <fcntl.h>
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int Be = STDIN_FILENO;
 constexpr int Ki = STDOUT_FILENO;
-
-constexpr char BelepoBajtok[] = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
-constexpr char KilepoBajtok[] = "\x1b[0m\x1b[r\x1b[?25h\x1b[?1049l";
 
 Meret MostaniMeret() {
   winsize w{};
@@ -60,10 +58,11 @@ void MindetIr(std::string_view bajtok) {
 }  // namespace
 
 TerminalEszkoz::TerminalEszkoz()
-    : terminal_(isatty(Ki) == 1),
+    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM")) : Ismeretlen()),
+      terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
-      megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag) {
+      megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
   auto& jel = jelek::allapot;
   if (pipe(jel.cso) != 0) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nem indítható (pipe)"};
   for (int fd : jel.cso) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -74,7 +73,7 @@ TerminalEszkoz::TerminalEszkoz()
   });
   jelek::Telepit(visszaallito_);
   if (nyers_ && tcgetattr(Be, &jel.eredeti) != 0) nyers_ = false;
-  jelek::KilepoBeallit(KilepoBajtok);
+  jelek::KilepoBeallit(kepessegek_.Kilepo());
   visszaallito_.Hozzaad([&jel] {
     jelek::Visszaad();
     jel.kepernyo = jel.nyers = false;
@@ -90,7 +89,7 @@ void TerminalEszkoz::Atvesz() {
   }
   if (terminal_) {
     jel.kepernyo = true;
-    MindetIr(BelepoBajtok);
+    MindetIr(kepessegek_.Belepo());
   }
 }
 
