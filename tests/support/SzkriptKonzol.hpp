@@ -23,7 +23,8 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
 
 class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
  public:
-  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true);
+  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true,
+                         konzol::Kepessegek kepessegek = {});
 
   // One burst of typed bytes; a read that waits with a timeout never gets the next burst.
   void Gepel(std::string_view bajtok) { sorban_.emplace_back(bajtok); }
@@ -34,6 +35,8 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   std::vector<std::vector<std::string>> varakozasok;
   std::vector<konzol::Kepernyo> varakozasKepek;
   std::string kiirt;    // every byte written: the renderer's, or the plain stream's
+  std::vector<std::size_t> bajtokVarasnal;  // kiirt's size at every wait
+  std::vector<int> irasokVarasnal;          // the writes made by every wait
   int szunetMs = 0;     // pauses asked for, in all
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
@@ -66,7 +69,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 class SzkriptKonzol {
  public:
   explicit SzkriptKonzol(std::initializer_list<std::string_view> burstok = {},
-                         konzol::Meret meret = konzol::AlapMeret);
+                         konzol::Meret meret = konzol::AlapMeret, konzol::Kepessegek kepessegek = {});
   ~SzkriptKonzol();
   SzkriptKonzol(const SzkriptKonzol&) = delete;
   SzkriptKonzol& operator=(const SzkriptKonzol&) = delete;
