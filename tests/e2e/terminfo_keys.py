@@ -269,7 +269,8 @@ def coverage(tool):
     print(f"{right} of {len(order)} key strings give the right PC key "
           f"({len(strings) - len(alt_keys())} from {len(ENTRIES)} terminfo entries, "
           f"{len(alt_keys())} Alt keys)")
-    print("\n".join(misses))
+    for miss in misses:
+        print(miss)
 
 
 if __name__ == "__main__":
