@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench fuzz sanitize clean
+.PHONY: all build run test bench fuzz sanitize clean install package screenshots
 
 all: build
 
@@ -34,3 +34,15 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD) build-san build-bench build-fuzz
+
+# Delivery: the program and its manual page under PREFIX (DESTDIR staged, as make install does
+# elsewhere), the Debian package in $(BUILD)/, and the screen pictures in docs/.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+screenshots: build
+	./$(BUILD)/kepernyokep ./$(BUILD)/tomb-proba docs
