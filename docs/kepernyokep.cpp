@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/Utf8.hpp"
 #include "support/Vterm.hpp"
@@ -31,7 +31,7 @@ constexpr int Szelesseg = 80;
 constexpr int Magassag = 25;
 constexpr int CellaSz = 10;  // pixels
 constexpr int CellaM = 20;
-constexpr int VarakozasMs = 20000;  // a run that takes longer than this has gone wrong
+constexpr auto Turelem = std::chrono::seconds(20);  // a wait longer than this has gone wrong
 
 // Keys typed one by one, then the picture (if any) of the screen the program then waits on.
 struct Lepes {
@@ -57,6 +57,9 @@ constexpr Lepes Lepesek[] = {
 constexpr std::string_view Kerites = "\x1b_kepernyokep\x1b\\";
 
 [[noreturn]] void Hiba(const std::string& mi) { throw std::runtime_error(mi); }
+
+std::chrono::steady_clock::time_point Ido() { return std::chrono::steady_clock::now(); }
+std::chrono::steady_clock::time_point Hatar() { return Ido() + Turelem; }
 
 struct Gyermek {
   pid_t pid = -1;
@@ -139,7 +142,7 @@ class Futas {
   // Until the program waits for a key having read `vart` bytes in all (any number: -1), or
   // has ended; false then.
   bool Tetlen(long long vart) {
-    for (int i = 0; i < VarakozasMs; ++i) {
+    for (const auto hatar = Hatar(); Ido() < hatar;) {
       Atvesz(1);
       if (Vegzett()) return false;
       if ((vart < 0 || Olvasott(g_.pid) >= vart) && PollbanAlszik(g_.pid)) {
@@ -164,7 +167,7 @@ class Futas {
     if (write(g_.szolga, Kerites.data(), Kerites.size()) != static_cast<ssize_t>(Kerites.size())) {
       Hiba("write of the fence");
     }
-    for (int i = 0; i < VarakozasMs && puffer_.find(Kerites) == std::string::npos; ++i) Atvesz(1);
+    for (const auto hatar = Hatar(); Ido() < hatar && puffer_.find(Kerites) == std::string::npos;) Atvesz(1);
     const auto p = puffer_.find(Kerites);
     if (p == std::string::npos) Hiba("the fence did not come back");
     vt_.Bemenet(std::string_view(puffer_).substr(0, p));
@@ -173,7 +176,7 @@ class Futas {
 
   // The exit status, once the program has ended.
   int Statusz() {
-    for (int i = 0; i < VarakozasMs && !Vegzett(); ++i) Atvesz(1);
+    for (const auto hatar = Hatar(); Ido() < hatar && !Vegzett();) Atvesz(1);
     if (!Vegzett()) Hiba("the program did not end");
     return statusz_;
   }
