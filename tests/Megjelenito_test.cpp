@@ -408,7 +408,9 @@ TEST_F(Megjelenites, EgysorosGorgetesBajtjaiBceVelEsNelkule) {
     const std::size_t bajt = a.Frissit();
     EXPECT_TRUE(Mutatja(a.k, a.v));
     EXPECT_LE(bajt, e.legfeljebb);
-    if (!e.bce) EXPECT_GE(bajt, 80u);  // the blanks do go out
+    if (!e.bce) {
+      EXPECT_GE(bajt, 80u);  // the blanks do go out
+    }
   }
 }
 

@@ -31,6 +31,11 @@ SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal, konzol::Kepesse
 konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
   if (varakozasMs >= 0) return konzol::Bemenet::IdoLejart;
+  if (!sorban_.empty() && sorban_.front().meret) {
+    ujMeret_ = sorban_.front().meret;
+    sorban_.pop_front();
+    return konzol::Bemenet::IdoLejart;
+  }
   if (konzol_ != nullptr) {
     varakozasok.push_back(Sorok(konzol_->Model()));
     varakozasKepek.push_back(konzol_->Model());
@@ -38,9 +43,16 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   bajtokVarasnal.push_back(kiirt.size());
   irasokVarasnal.push_back(kiirasok_);
   if (sorban_.empty()) return konzol::Bemenet::Vege;
-  cel += sorban_.front();
+  cel += sorban_.front().bajtok;
   sorban_.pop_front();
   return konzol::Bemenet::Adat;
+}
+
+std::optional<konzol::Meret> SzkriptEszkoz::Ujrarajzolas() {
+  const auto meret = ujMeret_;
+  ujMeret_.reset();
+  if (meret) megjelenito_.Atmeretez(meret->szelesseg, meret->magassag);
+  return meret;
 }
 
 void SzkriptEszkoz::Megjelenit(konzol::Kepernyo& kepernyo) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,10 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
                          konzol::Kepessegek kepessegek = {});
 
   // One burst of typed bytes; a read that waits with a timeout never gets the next burst.
-  void Gepel(std::string_view bajtok) { sorban_.emplace_back(bajtok); }
+  void Gepel(std::string_view bajtok) { sorban_.push_back({std::string(bajtok), std::nullopt}); }
+  // The terminal takes this size before the next burst: the wait that meets it asks for a
+  // repaint (no screen is captured for it), and the wait after it captures the screen.
+  void Atmeretez(konzol::Meret meret) { sorban_.push_back({{}, meret}); }
   // Write failures from the n-th write on (a frame or plain bytes; 0: the first).
   void IrasHibaTol(int n) { hibaTol_ = n; }
 
@@ -50,7 +54,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ms) override { szunetMs += ms; }
-  std::optional<konzol::Meret> Ujrarajzolas() override { return std::nullopt; }
+  std::optional<konzol::Meret> Ujrarajzolas() override;
 
  private:
   konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;  // the script's bursts
@@ -59,7 +63,12 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   bool terminal_;
   konzol::Megjelenito megjelenito_;
   konzol::BajtBillentyuzet billentyuzet_{*this};
-  std::deque<std::string> sorban_;
+  struct Lepes {
+    std::string bajtok;
+    std::optional<konzol::Meret> meret;  // a resize instead of bytes
+  };
+  std::deque<Lepes> sorban_;
+  std::optional<konzol::Meret> ujMeret_;  // resized, not yet repainted
   int hibaTol_ = -1;
   int kiirasok_ = 0;
   const konzol::Konzol* konzol_ = nullptr;
