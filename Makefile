@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench fuzz sanitize clean install package screenshots
+.PHONY: all build run test bench fuzz sanitize clean
 
 all: build
 
@@ -38,6 +38,7 @@ clean:
 # Delivery: the program and its manual page under PREFIX (DESTDIR staged, as make install does
 # elsewhere), the Debian package in $(BUILD)/, and the screen pictures in docs/.
 PREFIX ?= /usr/local
+.PHONY: install package screenshots
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
