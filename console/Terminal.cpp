@@ -120,6 +120,8 @@ TerminalEszkoz::TerminalEszkoz()
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
       megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
+  // ESC before a key is Alt only as a keyboard sends it; from a pipe it is the Esc key.
+  billentyuzet_.Dekodolo().EscAlt(nyers_);
   auto& jel = jelek::allapot;
   if (pipe(jel.cso) != 0) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nem indítható (pipe)"};
   for (int fd : jel.cso) {

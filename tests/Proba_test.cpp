@@ -184,6 +184,30 @@ TEST(Bejaras, UresSorNemIrSemmitCsakLepASorban) {
   EXPECT_EQ(f.Varas(3), s.Ablak());
 }
 
+// Keys from a pipe: an ESC before a digit is the Esc key (erasing the 12), not Alt with the 5.
+// From a keyboard the same bytes, typed within the Esc wait, are Alt+5 and type nothing.
+TEST(Bejaras, CsobolAzEscAzEscBillentyuBillentyuzetrolAlt) {
+  struct Eset {
+    bool cso;
+    const char* ertek;
+    const char* sor;
+  };
+  for (const Eset e : {Eset{true, "5(FALSE)", "e?5"}, Eset{false, "12(TRUE)", "e?12"}}) {
+    SCOPED_TRACE(e.cso ? "pipe" : "keyboard");
+    teszt::SzkriptKonzol kt;
+    if (e.cso) kt.eszkoz.Csobol();
+    kt.eszkoz.Gepel("12\x1b" "5\r");
+    kt.eszkoz.Gepel("5\r");
+    try {
+      proba::Futtat();
+    } catch (const konzol::KonzolLeallas&) {
+    }
+    const Sorok kep = kt.eszkoz.varakozasok.at(1);
+    EXPECT_EQ(kep[3], e.sor);
+    EXPECT_EQ(kep[4], std::string("e beolvasása után:") + e.ertek);
+  }
+}
+
 TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
   const Futas f({"abc 7\r", "x"});
   Szalag s;
