@@ -372,6 +372,60 @@ Lepes Lejart(std::string_view b, bool escAlt) {
 
 }  // namespace
 
+std::vector<TerminfoKulcs> TerminfoKulcsok() {
+  std::vector<TerminfoKulcs> ki;
+  const auto add = [&ki](std::string nev, int g, unsigned mod) {
+    ki.push_back({std::move(nev), Billentyuve(GombJel(g, mod))});
+  };
+  for (int i = 0; i < 12; ++i) add("kf" + std::to_string(i + 1), F1 + i, 0);
+  // Their standard names, then xterm's: Shift alone, and 3..8 for the modifiers it adds as
+  // its parameter (CSI 1;5C is kRIT5).
+  struct Nev {
+    const char* sima;
+    const char* shift;
+    const char* xterm;
+    int gomb;
+  };
+  constexpr Nev nevek[] = {
+      {"kcuu1", "kUP", "kUP", Fel},      {"kcud1", "kDN", "kDN", Le},       {"kcub1", "kLFT", "kLFT", Balra},
+      {"kcuf1", "kRIT", "kRIT", Jobbra}, {"khome", "kHOM", "kHOM", Home},   {"kend", "kEND", "kEND", End},
+      {"kpp", "kPRV", "kPRV", PgUp},     {"knp", "kNXT", "kNXT", PgDn},     {"kich1", "kIC", "kIC", Ins},
+      {"kdch1", "kDC", "kDC", Del},      {"kb2", nullptr, nullptr, Kozep},
+  };
+  for (const Nev& n : nevek) {
+    add(n.sima, n.gomb, 0);
+    if (n.shift != nullptr) add(n.shift, n.gomb, ShiftM);
+    for (unsigned m = 3; n.xterm != nullptr && m <= 8; ++m) add(n.xterm + std::to_string(m), n.gomb, m - 1);
+  }
+  add("ka1", Home, 0);
+  add("ka3", PgUp, 0);
+  add("kc1", End, 0);
+  add("kc3", PgDn, 0);
+  add("kcbt", Tab, ShiftM);
+  return ki;
+}
+
+bool Dekoder::Tanul(std::string_view sorozat, Billentyu kulcs) {
+  if (sorozat.size() < 2 || Bajt(sorozat, 0) != Esc || sorozat.size() > SorozatHatar) return false;
+  Dekoder sajat(escAlt_);
+  sajat.Etet(sorozat);
+  const auto elso = sajat.Kovetkezo(true);
+  if (elso && elso->kar == 0 && !sajat.Kovetkezo(true) && !sajat.Fuggoben()) return false;
+  tanult_.emplace_back(sorozat, kulcs);
+  return true;
+}
+
+std::optional<Billentyu> Dekoder::Tanultbol(std::string_view b, bool& varni) {
+  for (const auto& [s, kulcs] : tanult_) {
+    if (b.starts_with(s)) {
+      Elvesz(s.size());
+      return kulcs;
+    }
+    varni = varni || std::string_view(s).starts_with(b);
+  }
+  return std::nullopt;
+}
+
 void Dekoder::Etet(std::string_view bajtok) {
   if (bajtok.empty()) return;
   puffer_.append(bajtok);
@@ -408,6 +462,9 @@ std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
     }
     const std::string_view b = std::string_view(puffer_).substr(hol_);
     if (b.empty()) return std::nullopt;
+    bool varni = false;
+    if (auto k = Tanultbol(b, varni)) return k;
+    if (varni && !lejart_) return std::nullopt;
     Lepes l = Elso(b, escAlt_);
     if (l.fajta == Fajta::Varakozas) {
       if (!lejart_) return std::nullopt;

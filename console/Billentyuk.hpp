@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace konzol {
 
@@ -31,6 +33,14 @@ inline constexpr std::uint8_t Kozep = 76;                     // the keypad's ce
 inline constexpr std::uint8_t AltMas = 167;
 }  // namespace kod
 
+// A key capability of terminfo (kcuu1, kf5, kRIT5...) and the key it names.
+struct TerminfoKulcs {
+  std::string nev;
+  Billentyu kulcs;
+};
+// Every key capability whose key has a PC code: the names a terminal's entry is asked for.
+std::vector<TerminfoKulcs> TerminfoKulcsok();
+
 class Dekoder {
  public:
   // escAlt: ESC followed by a key is Alt with that key, as a terminal sends it (the default).
@@ -39,6 +49,11 @@ class Dekoder {
   // are decoded in both.
   explicit Dekoder(bool escAlt = true) : escAlt_(escAlt) {}
   void EscAlt(bool be) { escAlt_ = be; }
+
+  // A key string of the terminal in use, from its terminfo entry. Kept only when it starts
+  // with ESC and the decoder would not make it a key of its own; those it knows stay as they
+  // are. Returns whether it was kept.
+  bool Tanul(std::string_view sorozat, Billentyu kulcs);
 
   // Bytes as they came from the device, in any chunks.
   void Etet(std::string_view bajtok);
@@ -51,12 +66,16 @@ class Dekoder {
 
  private:
   void Elvesz(std::size_t n);  // the first n held bytes are decided
+  // A learned string at the front of b: its key (the bytes taken), or nothing; varni is set
+  // while b is the start of one.
+  std::optional<Billentyu> Tanultbol(std::string_view b, bool& varni);
 
   std::string puffer_;
   std::size_t hol_ = 0;    // puffer_ before hol_ is already decoded
   bool escAlt_;
   bool eldobas_ = false;   // inside an overlong sequence: its rest is dropped as it comes
   bool lejart_ = false;    // the timeout passed after the last byte: the held bytes are settled
+  std::vector<std::pair<std::string, Billentyu>> tanult_;  // the entry's strings it learned
 };
 
 }  // namespace konzol

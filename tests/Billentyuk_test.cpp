@@ -601,3 +601,59 @@ TEST(DekoderIdo, IdotullepesMindenTartottBajtraVonatkozik) {
 }
 
 }  // namespace
+
+namespace {
+
+// Key strings learned from the terminal's entry: one the decoder does not know becomes its key,
+// whole or cut at any byte, among other keys; one it knows is not learned, and keeps its code.
+TEST(DekoderTanulas, IsmeretlenSorozatotMegtanulIsmertetNem) {
+  konzol::Dekoder d;
+  EXPECT_TRUE(d.Tanul("\033[99~", X(63)));        // F5 in a made-up entry
+  EXPECT_TRUE(d.Tanul("\033Oz", X(115)));         // Ctrl+Left
+  EXPECT_FALSE(d.Tanul("\033[1;5D", X(63)));      // the decoder's own Ctrl+Left stays
+  EXPECT_FALSE(d.Tanul("\033[A", X(59)));
+  EXPECT_FALSE(d.Tanul("q", X(59)));              // not a key string: would swallow typing
+  const std::string bajtok = "a\033[99~\033Oz\033[1;5D\033[A";
+  const Kulcsok vart{K(U'a'), X(63), X(115), X(115), X(72)};
+  for (std::size_t n = 1; n <= bajtok.size(); ++n) {
+    SCOPED_TRACE("pieces of " + std::to_string(n));
+    konzol::Dekoder e;
+    e.Tanul("\033[99~", X(63));
+    e.Tanul("\033Oz", X(115));
+    Kulcsok ki;
+    for (const auto& s : Darabolva(bajtok, n)) {
+      e.Etet(s);
+      Gyujt(e, ki);
+    }
+    Gyujt(e, ki, true);
+    EXPECT_EQ(ki, vart);
+  }
+  // The start of a learned string alone is settled by the timeout as before.
+  d.Etet("\033[9");
+  EXPECT_EQ(d.Kovetkezo(), std::nullopt);
+  Kulcsok ki;
+  Gyujt(d, ki, true);
+  EXPECT_TRUE(ki.empty());
+  EXPECT_FALSE(d.Fuggoben());
+}
+
+// The names asked of an entry cover the keys with a PC code, with the codes the decoder gives
+// their usual strings.
+TEST(DekoderTanulas, TerminfoNevekKodjai) {
+  const auto kulcsok = konzol::TerminfoKulcsok();
+  const auto kodja = [&kulcsok](std::string_view nev) -> std::optional<konzol::Billentyu> {
+    for (const auto& k : kulcsok) {
+      if (k.nev == nev) return k.kulcs;
+    }
+    return std::nullopt;
+  };
+  const std::pair<const char*, int> esetek[] = {
+      {"kf1", 59}, {"kf12", 134}, {"kcuu1", 72}, {"kLFT", 75}, {"kRIT5", 116}, {"kUP3", 152},
+      {"kDC5", 147}, {"kNXT3", 161}, {"kcbt", 15}, {"kb2", 76}, {"kHOM6", 119}, {"kEND7", 159}};
+  for (const auto& [nev, kod] : esetek) {
+    SCOPED_TRACE(nev);
+    EXPECT_EQ(kodja(nev), X(kod));
+  }
+}
+
+}  // namespace
