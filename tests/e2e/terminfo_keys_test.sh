@@ -4,6 +4,7 @@
 # (the keypad's keys type their own), and the prompt still reads what is typed after them.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
+X="$E2E_DIR/expected"
 command -v infocmp >/dev/null || fail "infocmp is missing (ncurses-bin)"
 infocmp rxvt-unicode >/dev/null 2>&1 || fail "the terminfo entries of ncurses-term are missing"
 
@@ -11,14 +12,7 @@ python3 "$E2E_DIR/terminfo_keys.py" plan >"$WORK/plan"
 [[ -s "$WORK/plan" ]] || fail "no key strings found"
 
 start 80 25
-head_rows() {
-  cat <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-ROWS
-}
-{ head_rows; echo 'e?'; } >"$WORK/empty-entry"
+cp "$X/0-prompt.txt" "$WORK/empty-entry"
 expect_screen "$WORK/empty-entry"
 
 # Each string is one key press of its own; forty to a tmux call.
