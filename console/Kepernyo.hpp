@@ -43,9 +43,7 @@ class Kepernyo {
   int Y() const { return y_; }  // cursor row, screen coordinates
   Attr Attributum() const { return attr_; }
   // 1-based screen coordinates; must lie on the screen.
-  const Cella& Cel(int x, int y) const {
-    return cellak_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))];
-  }
+  const Cella& Cel(int x, int y) const { return cellak_[Index(x, y)]; }
 
   // Refused (false, nothing changes) unless 1 <= x1 <= x2 <= width and 1 <= y1 <= y2 <= height;
   // otherwise the cursor goes to the window's top-left cell.
@@ -66,16 +64,20 @@ class Kepernyo {
 
   // Change tracking for the renderer: rows written or cleared since the last Atvesz, and the
   // scrolls in the order they happened (rows marked dirty are those after all the scrolls).
-  bool Piszkos(int y) const { return piszkos_[y - 1]; }
+  bool Piszkos(int y) const { return piszkos_[static_cast<std::size_t>(y - 1)] != 0; }
   const std::vector<Gorgetes>& Gorgetesek() const { return gorgetesek_; }
   void Atvesz();  // the renderer has taken the changes: forget them
   void MindPiszkos();  // every row to be compared again (after a full repaint)
 
  private:
-  Cella& Hely(int x, int y) { return cellak_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))]; }
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(sorok_[static_cast<std::size_t>(y - 1)]) * static_cast<std::size_t>(szelesseg_) +
+           static_cast<std::size_t>(x - 1);
+  }
+  Cella& Hely(int x, int y) { return cellak_[Index(x, y)]; }
   void Sorlepes();  // one row down, scrolling at the window's bottom
   void Gorget();
-  void Jelol(int y) { piszkos_[y - 1] = true; }
+  void Jelol(int y) { piszkos_[static_cast<std::size_t>(y - 1)] = 1; }
 
   int szelesseg_;
   int magassag_;
@@ -84,7 +86,10 @@ class Kepernyo {
   int y_ = 1;
   Attr attr_ = KezdoAttr;
   std::vector<Cella> cellak_;
-  std::vector<bool> piszkos_;
+  // Screen row y is stored at row sorok_[y - 1] of cellak_: a scroll of whole rows moves these
+  // numbers, not the cells.
+  std::vector<int> sorok_;
+  std::vector<char> piszkos_;  // one flag a row (not vector<bool>: a scroll moves them)
   std::vector<Gorgetes> gorgetesek_;
 };
 

@@ -150,9 +150,11 @@ void Konzol::Visszhangoz(char32_t k) {
   Frissit();
 }
 
-void Konzol::Visszatorol() {
-  kepernyo_.Visszatorol();
-  if (!eszkoz_.Kepernyos()) sima_ += "\b \b";
+void Konzol::Visszatorol(std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    kepernyo_.Visszatorol();
+    if (!eszkoz_.Kepernyos()) sima_ += "\b \b";
+  }
   Frissit();
 }
 

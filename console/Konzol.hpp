@@ -39,7 +39,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
  private:
   Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
   void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
-  void Visszatorol() override;
+  void Visszatorol(std::size_t n) override;
   void Sorvege() override;
 
   Billentyu Emlekez(Billentyu b);

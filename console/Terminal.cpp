@@ -7,9 +7,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -25,9 +29,6 @@ namespace {
 
 constexpr int Be = STDIN_FILENO;
 constexpr int Ki = STDOUT_FILENO;
-
-constexpr char BelepoBajtok[] = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
-constexpr char KilepoBajtok[] = "\x1b[0m\x1b[r\x1b[?25h\x1b[?1049l";
 
 Meret MostaniMeret() {
   winsize w{};
@@ -67,6 +68,22 @@ void SzabvanyosLeirok() {
     open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
   }
   if (beZarva) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
+}
+
+// The key capabilities the decoder gives a meaning to.
+std::vector<std::string> KulcsNevek() {
+  std::vector<std::string> nevek;
+  for (auto& k : TerminfoKulcsok()) nevek.push_back(std::move(k.nev));
+  return nevek;
+}
+
+// The entry's key strings that the decoder does not know already.
+void KulcsokatTanul(Dekoder& dekoder, const Kepessegek& kepessegek) {
+  for (const auto& k : TerminfoKulcsok()) {
+    for (const auto& [nev, sorozat] : kepessegek.kulcsok) {
+      if (nev == k.nev) dekoder.Tanul(sorozat, k.kulcs);
+    }
+  }
 }
 
 // The signal that byte b stands for among the terminal's signal keys as we found them (stty
@@ -117,10 +134,14 @@ void MindetIr(std::string_view bajtok) {
 }  // namespace
 
 TerminalEszkoz::TerminalEszkoz()
-    : terminal_(isatty(Ki) == 1),
+    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
+      terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
-      megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag) {
+      megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
+  // ESC before a key is Alt only as a keyboard sends it; from a pipe it is the Esc key.
+  billentyuzet_.Dekodolo().EscAlt(nyers_);
+  if (nyers_) KulcsokatTanul(billentyuzet_.Dekodolo(), kepessegek_);
   auto& jel = jelek::allapot;
   if (pipe(jel.cso) != 0) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nem indítható (pipe)"};
   for (int fd : jel.cso) {
@@ -134,7 +155,7 @@ TerminalEszkoz::TerminalEszkoz()
   });
   jelek::Telepit(visszaallito_);
   ModokMentese();
-  jelek::KilepoBeallit(KilepoBajtok);
+  jelek::KilepoBeallit(kepessegek_.Kilepo());
   visszaallito_.Hozzaad([&jel] {
     jelek::Visszaad();
     jel.kepernyo = jel.nyers = false;
@@ -146,7 +167,7 @@ TerminalEszkoz::TerminalEszkoz()
 void TerminalEszkoz::ModokMentese() {
   auto& jel = jelek::allapot;
   if (nyers_ && tcgetattr(Be, &jel.eredeti) != 0) nyers_ = false;
-  csendes_ = terminal_ && isatty(Be) != 1 && tcgetattr(Ki, &jel.eredeti) == 0;
+  csendes_ = isatty(Ki) == 1 && isatty(Be) != 1 && tcgetattr(Ki, &jel.eredeti) == 0;
   jel.modFd = nyers_ ? Be : Ki;
 }
 
@@ -164,7 +185,7 @@ void TerminalEszkoz::Atvesz() {
   }
   if (terminal_) {
     jel.kepernyo = true;
-    MindetIr(BelepoBajtok);
+    MindetIr(kepessegek_.Belepo());
   }
 }
 

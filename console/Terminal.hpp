@@ -4,6 +4,7 @@
 #pragma once
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Eszkoz.hpp"
+#include "console/Kepessegek.hpp"
 #include "console/Megjelenito.hpp"
 #include "console/Visszaallito.hpp"
 
@@ -33,7 +34,8 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   void Atvesz();  // raw mode (or no echo) and the alternate screen
   void UresitCso();
 
-  bool terminal_;
+  Kepessegek kepessegek_;
+  bool terminal_;         // the output is a terminal that can address its cursor
   bool nyers_;            // standard input is a terminal we put in raw mode
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
   Meret kezdoMeret_;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "console/Utf8.hpp"
+#include "support/BceNelkul.hpp"
 #include "support/SzkriptKonzol.hpp"
 
 namespace {
@@ -112,7 +113,9 @@ struct Futas {
   teszt::SzkriptKonzol kt;
   std::optional<int> leallas;  // status when the program ended through the console
 
-  explicit Futas(const std::vector<std::string>& burstok, konzol::Meret meret = konzol::AlapMeret) : kt({}, meret) {
+  explicit Futas(const std::vector<std::string>& burstok, konzol::Meret meret = konzol::AlapMeret,
+                 konzol::Kepessegek kepessegek = {})
+      : kt({}, meret, std::move(kepessegek)) {
     for (const auto& b : burstok) kt.eszkoz.Gepel(b);
     try {
       proba::Futtat();
@@ -182,6 +185,30 @@ TEST(Bejaras, UresSorNemIrSemmitCsakLepASorban) {
   EXPECT_EQ(f.Varas(3), s.Ablak());
 }
 
+// Keys from a pipe: an ESC before a digit is the Esc key (erasing the 12), not Alt with the 5.
+// From a keyboard the same bytes, typed within the Esc wait, are Alt+5 and type nothing.
+TEST(Bejaras, CsobolAzEscAzEscBillentyuBillentyuzetrolAlt) {
+  struct Eset {
+    bool cso;
+    const char* ertek;
+    const char* sor;
+  };
+  for (const Eset e : {Eset{true, "5(FALSE)", "e?5"}, Eset{false, "12(TRUE)", "e?12"}}) {
+    SCOPED_TRACE(e.cso ? "pipe" : "keyboard");
+    teszt::SzkriptKonzol kt;
+    if (e.cso) kt.eszkoz.Csobol();
+    kt.eszkoz.Gepel("12\x1b" "5\r");
+    kt.eszkoz.Gepel("5\r");
+    try {
+      proba::Futtat();
+    } catch (const konzol::KonzolLeallas&) {
+    }
+    const Sorok kep = kt.eszkoz.varakozasok.at(1);
+    EXPECT_EQ(kep[3], e.sor);
+    EXPECT_EQ(kep[4], std::string("e beolvasása után:") + e.ertek);
+  }
+}
+
 TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
   const Futas f({"abc 7\r", "x"});
   Szalag s;
@@ -191,15 +218,29 @@ TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
   EXPECT_EQ(f.Varas(1), s.Ablak());
 }
 
-TEST(Bejaras, NyilbillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
-  const auto bejaras = Bejaras();
-  std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
-  b.emplace_back("\x1b[A");  // Up: 0 ends the wait before section 4, 72 ('H') is typed at 1.:
-  b.emplace_back("2\r");
-  const Futas f(b);
-  Szalag s;
-  s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << "1.:H2" << "1.:";
-  EXPECT_EQ(f.Varas(8), s.Ablak(25, false));
+TEST(Bejaras, KarakterNelkuliBillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
+  // The 0 ends the wait before section 4; the PC code is typed at 1.: as a character.
+  struct Eset {
+    const char* nev;
+    const char* bajtok;
+    const char* beirt;
+  };
+  const Eset esetek[] = {
+      {"up", "\x1b[A", "H"},             // 72
+      {"ctrl right", "\x1b[1;5C", "t"},  // 116
+      {"alt X", "\x1bX", "-"},           // 45
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto bejaras = Bejaras();
+    std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
+    b.emplace_back(e.bajtok);
+    b.emplace_back("2\r");
+    const Futas f(b);
+    Szalag s;
+    s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << std::string("1.:") + e.beirt;
+    EXPECT_EQ(f.Varas(7), s.Ablak(25, false));
+  }
 }
 
 TEST(Bejaras, NyilbillentyuAVarakozasbanKetVarakozastZarLe) {
@@ -324,6 +365,43 @@ TEST(Noveles, AModellLegfeljebbMaxMeret) {
   Sorok elvart = Modositas(true).Ablak();
   elvart.resize(konzol::MaxMeret.magassag);
   EXPECT_EQ(kt.eszkoz.varakozasok.at(21), elvart);
+}
+
+// What the emulator shows, as rows of text with trailing blanks dropped; and where a window cell
+// is not on light grey.
+Sorok Mutatott(const teszt::BceNelkul& v, std::vector<std::string>& nemSzurke) {
+  Sorok sorok;
+  for (int y = 1; y <= 25; ++y) {
+    std::u32string sor;
+    for (int x = 1; x <= 80; ++x) {
+      sor.push_back(v.Cel(x, y).kar);
+      if (v.Cel(x, y).hatter != 7) nemSzurke.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+    while (!sor.empty() && sor.back() == U' ') sor.pop_back();
+    sorok.push_back(konzol::Kodol(sor));
+  }
+  return sorok;
+}
+
+// A terminal that colours neither an erase nor a scroll (no bce) still shows every screen of
+// the walkthrough whole and black on light grey at every wait, from the renderer's bytes alone.
+TEST(Bejaras, BceNelkuliTerminalonIsMindenVarasnalSzurkeAzAblak) {
+  konzol::Kepessegek kep;
+  kep.hatterTorles = false;
+  const Futas f(Bejaras(), konzol::AlapMeret, kep);
+  ASSERT_FALSE(f.leallas);
+  const auto& e = f.kt.eszkoz;
+  teszt::BceNelkul v(80, 25);
+  std::size_t hol = 0;
+  for (std::size_t i = 0; i < e.bajtokVarasnal.size(); ++i) {
+    SCOPED_TRACE("wait " + std::to_string(i));
+    v.Bemenet(std::string_view(e.kiirt).substr(hol, e.bajtokVarasnal[i] - hol));
+    hol = e.bajtokVarasnal[i];
+    std::vector<std::string> nemSzurke;
+    EXPECT_EQ(Mutatott(v, nemSzurke), e.varakozasok[i]);
+    EXPECT_TRUE(nemSzurke.empty()) << nemSzurke.size() << " cells not on light grey, the first at " << nemSzurke[0];
+  }
+  EXPECT_TRUE(v.Ismeretlenek().empty()) << "a sequence the emulator does not know: " << v.Ismeretlenek()[0];
 }
 
 TEST(Leallas, SikertelenIrasUtanNincsTobbIrasEs217) {

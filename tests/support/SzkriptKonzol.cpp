@@ -25,10 +25,10 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
   return true;
 }
 
-SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal)
+SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal, konzol::Kepessegek kepessegek)
     : meret_(meret),
       terminal_(terminal),
-      megjelenito_(konzol::Korlatoz(meret).szelesseg, konzol::Korlatoz(meret).magassag) {}
+      megjelenito_(konzol::Korlatoz(meret).szelesseg, konzol::Korlatoz(meret).magassag, std::move(kepessegek)) {}
 
 konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
@@ -42,6 +42,8 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
     varakozasok.push_back(Sorok(konzol_->Model()));
     varakozasKepek.push_back(konzol_->Model());
   }
+  bajtokVarasnal.push_back(kiirt.size());
+  irasokVarasnal.push_back(kiirasok_);
   if (sorban_.empty()) return konzol::Bemenet::Vege;
   cel += sorban_.front().bajtok;
   sorban_.pop_front();
@@ -66,8 +68,9 @@ void SzkriptEszkoz::Kiir(std::string_view bajtok) {
   kiirt += bajtok;
 }
 
-SzkriptKonzol::SzkriptKonzol(std::initializer_list<std::string_view> burstok, konzol::Meret meret)
-    : eszkoz(meret) {
+SzkriptKonzol::SzkriptKonzol(std::initializer_list<std::string_view> burstok, konzol::Meret meret,
+                             konzol::Kepessegek kepessegek)
+    : eszkoz(meret, true, std::move(kepessegek)) {
   for (auto b : burstok) eszkoz.Gepel(b);
   konzol = std::make_unique<konzol::Konzol>(eszkoz);
   eszkoz.Figyel(konzol.get());

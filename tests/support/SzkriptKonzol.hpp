@@ -26,7 +26,8 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
 // the script's, unclipped, as a terminal's would be.
 class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
  public:
-  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true);
+  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true,
+                         konzol::Kepessegek kepessegek = {});
 
   // One burst of typed bytes; a read that waits with a timeout never gets the next burst.
   void Gepel(std::string_view bajtok) { sorban_.push_back({std::string(bajtok), std::nullopt}); }
@@ -35,6 +36,8 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   void Atmeretez(konzol::Meret meret) { sorban_.push_back({{}, meret}); }
   // The terminal takes this size now, between two operations of the program.
   void AtmeretezMost(konzol::Meret meret) { ujMeret_ = meret; }
+  // The keys come from a pipe, not a keyboard: ESC before a key is the Esc key.
+  void Csobol() { billentyuzet_.Dekodolo().EscAlt(false); }
   // Write failures from the n-th write on (a frame or plain bytes; 0: the first).
   void IrasHibaTol(int n) { hibaTol_ = n; }
 
@@ -42,6 +45,8 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   std::vector<std::vector<std::string>> varakozasok;
   std::vector<konzol::Kepernyo> varakozasKepek;
   std::string kiirt;    // every byte written: the renderer's, or the plain stream's
+  std::vector<std::size_t> bajtokVarasnal;  // kiirt's size at every wait
+  std::vector<int> irasokVarasnal;          // the writes made by every wait
   int szunetMs = 0;     // pauses asked for, in all
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
@@ -79,7 +84,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 class SzkriptKonzol {
  public:
   explicit SzkriptKonzol(std::initializer_list<std::string_view> burstok = {},
-                         konzol::Meret meret = konzol::AlapMeret);
+                         konzol::Meret meret = konzol::AlapMeret, konzol::Kepessegek kepessegek = {});
   ~SzkriptKonzol();
   SzkriptKonzol(const SzkriptKonzol&) = delete;
   SzkriptKonzol& operator=(const SzkriptKonzol&) = delete;

@@ -1,0 +1,44 @@
+// What the terminal in use can do, looked up once from its terminfo entry: the renderer and the
+// terminal device ask this, nothing else reads TERM. An unknown terminal gets safe defaults.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace konzol {
+
+struct Kepessegek {
+  // Cursor addressing (cup): without it only the plain text stream can be shown.
+  bool cimzes = true;
+  // Erases and scrolls fill with the current background (bce); without it only the default
+  // colours come from them, and coloured blanks must be written as spaces.
+  bool hatterTorles = true;
+  // A scroll region (csr) for the terminal's own scrolling of part of the screen.
+  bool regio = true;
+  std::string belep = "\x1b[?1049h";    // smcup: the alternate screen, if there is one
+  std::string kilep = "\x1b[?1049l";    // rmcup
+  std::string kurzorRejt = "\x1b[?25l";  // civis
+  std::string kurzorMutat = "\x1b[?25h";  // cnorm
+  std::string alapSzin = "\x1b[0m";      // sgr0
+  // The alternate screen may be missing or ignored (GNU screen by default, a terminal not
+  // known here): the screen is cleared before leaving.
+  bool kilepoTorles = false;
+  // The key strings the entry has, of the capabilities asked for: name and string.
+  std::vector<std::pair<std::string, std::string>> kulcsok;
+
+  // The bytes that take the terminal over: its alternate screen, cleared in default colours.
+  std::string Belepo() const;
+  // The bytes that give it back: default colours, no scroll region, the cursor shown, the main
+  // screen; where that may not come back, a cleared screen, so the shell never starts on the
+  // program's rows.
+  std::string Kilepo() const;
+};
+
+// xterm's strings without bce: for TERM unset or a terminal whose entry is not installed.
+Kepessegek Ismeretlen();
+
+// The entry of the terminal named term (nullptr: TERM unset), through terminfo, which also
+// honours TERMINFO and ~/.terminfo; with the strings of the key capabilities named.
+Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek = {});
+
+}  // namespace konzol
