@@ -16,6 +16,16 @@ ENTER_ALT = re.compile(rb"\x1b\[\?(1049|1047|47)h")
 LEAVE_ALT = re.compile(rb"\x1b\[\?(1049|1047|47)l")
 
 
+def above_std(fd):
+    """The descriptor moved above 2, so that a test run with a standard stream closed cannot
+    hand it to the program as one."""
+    if fd > 2:
+        return fd
+    moved = fcntl.fcntl(fd, fcntl.F_DUPFD, 3)
+    os.close(fd)
+    return moved
+
+
 def set_size(fd, cols, rows):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
 
@@ -28,7 +38,7 @@ class Program:
 
     def __init__(self, prog, cols=80, rows=25, controlling=True, stdin=None, stdout=None, stderr=None,
                  modes=None, env=None):
-        self.master, self.slave = pty.openpty()
+        self.master, self.slave = (above_std(fd) for fd in pty.openpty())
         set_size(self.slave, cols, rows)
         if modes is not None:
             attrs = termios.tcgetattr(self.slave)
@@ -36,7 +46,9 @@ class Program:
             termios.tcsetattr(self.slave, termios.TCSANOW, attrs)
         self.before = termios.tcgetattr(self.slave)
         # Closed by exec: its end tells that the program runs (see started).
-        ready_r, ready_w = os.pipe2(os.O_CLOEXEC)
+        ready_r, ready_w = (above_std(fd) for fd in os.pipe())
+        for fd in (ready_r, ready_w):
+            os.set_inheritable(fd, False)  # closed by exec
         self.pid = os.fork()
         if self.pid == 0:
             try:
