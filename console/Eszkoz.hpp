@@ -1,8 +1,12 @@
-// The byte device under the console: a terminal, a plain stream, or a test's script.
+// The device under the console: a screen of cells with a keyboard (a terminal, a Windows console,
+// a test's script), or a plain stream of the text shown.
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/Billentyuk.hpp"
+#include "console/Kepernyo.hpp"
 
 namespace konzol {
 
@@ -29,17 +33,24 @@ class Eszkoz {
  public:
   virtual ~Eszkoz() = default;
 
-  // Escape sequences (a terminal) or the plain text the program shows.
-  virtual bool Terminal() const = 0;
+  // Cells on a screen (frames), or else the plain text stream of what the program shows.
+  virtual bool Kepernyos() const = 0;
   // The screen size when the program starts.
   virtual Meret KezdoMeret() const = 0;
-  // Appends the bytes that arrive; waits at most varakozasMs, or until something comes when
-  // negative. End of input is Bemenet::Vege.
-  virtual Bemenet Olvas(std::string& cel, int varakozasMs) = 0;
-  // All of the bytes, or KonzolLeallas with IrasHibaStatusz.
+  // The next key press into cel. Waits at most varakozasMs, or as long as it takes when
+  // negative; IdoLejart also when the screen must be repainted (Ujrarajzolas then says so).
+  // End of input is Bemenet::Vege.
+  virtual Bemenet Olvas(Billentyu& cel, int varakozasMs) = 0;
+  // A key typed ahead is already in hand: the screen can wait until they run out.
+  virtual bool Elore() = 0;
+  // Shows the model: the rows it marks changed and its scrolls since the last frame, which it
+  // then takes (Kepernyo::Atvesz). A failed write is KonzolLeallas with IrasHibaStatusz.
+  virtual void Megjelenit(Kepernyo& kepernyo) = 0;
+  // The plain stream, when the device has no screen: all of the bytes, or KonzolLeallas.
   virtual void Kiir(std::string_view bajtok) = 0;
   virtual void Szunet(int ezredmasodperc) = 0;
-  // The terminal's size when it must be repainted whole (resized, or taken back after a stop).
+  // The screen's size when it must be repainted whole (resized, or taken back after a stop);
+  // the next frame then repaints everything.
   virtual std::optional<Meret> Ujrarajzolas() = 0;
 };
 

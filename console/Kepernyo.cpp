@@ -3,6 +3,7 @@
 #include "console/Kepernyo.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace konzol {
 
@@ -11,7 +12,10 @@ Kepernyo::Kepernyo(int szelesseg, int magassag)
       magassag_(std::max(magassag, 1)),
       ablak_{1, 1, szelesseg_, magassag_},
       cellak_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_)),
-      piszkos_(static_cast<std::size_t>(magassag_), false) {}
+      sorok_(static_cast<std::size_t>(magassag_)),
+      piszkos_(static_cast<std::size_t>(magassag_), false) {
+  std::iota(sorok_.begin(), sorok_.end(), 0);
+}
 
 bool Kepernyo::AblakBeallit(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || x2 < x1 || x2 > szelesseg_ || y1 < 1 || y2 < y1 || y2 > magassag_) return false;
@@ -99,8 +103,14 @@ void Kepernyo::Sorlepes() {
 void Kepernyo::Gorget() {
   const int kezd = ablak_.x1;
   const int hossz = ablak_.x2 - ablak_.x1 + 1;
+  if (hossz == szelesseg_) {
+    // Whole rows: the top one is reused as the new bottom one.
+    const auto sor = [this](int y) { return sorok_.begin() + (y - 1); };
+    std::rotate(sor(ablak_.y1), sor(ablak_.y1 + 1), sor(ablak_.y2 + 1));
+  } else {
+    for (int y = ablak_.y1; y < ablak_.y2; ++y) std::copy_n(&Hely(kezd, y + 1), hossz, &Hely(kezd, y));
+  }
   for (int y = ablak_.y1; y < ablak_.y2; ++y) {
-    std::copy_n(&Hely(kezd, y + 1), hossz, &Hely(kezd, y));
     // A row's mark moves up with its cells; the row keeps its own for cells outside a narrow
     // window, which did not move.
     piszkos_[y - 1] = piszkos_[y - 1] || piszkos_[y];

@@ -43,9 +43,7 @@ class Kepernyo {
   int Y() const { return y_; }  // cursor row, screen coordinates
   Attr Attributum() const { return attr_; }
   // 1-based screen coordinates; must lie on the screen.
-  const Cella& Cel(int x, int y) const {
-    return cellak_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))];
-  }
+  const Cella& Cel(int x, int y) const { return cellak_[Index(x, y)]; }
 
   // Refused (false, nothing changes) unless 1 <= x1 <= x2 <= width and 1 <= y1 <= y2 <= height;
   // otherwise the cursor goes to the window's top-left cell.
@@ -72,7 +70,11 @@ class Kepernyo {
   void MindPiszkos();  // every row to be compared again (after a full repaint)
 
  private:
-  Cella& Hely(int x, int y) { return cellak_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))]; }
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(sorok_[static_cast<std::size_t>(y - 1)]) * static_cast<std::size_t>(szelesseg_) +
+           static_cast<std::size_t>(x - 1);
+  }
+  Cella& Hely(int x, int y) { return cellak_[Index(x, y)]; }
   void Sorlepes();  // one row down, scrolling at the window's bottom
   void Gorget();
   void Jelol(int y) { piszkos_[y - 1] = true; }
@@ -84,6 +86,9 @@ class Kepernyo {
   int y_ = 1;
   Attr attr_ = KezdoAttr;
   std::vector<Cella> cellak_;
+  // Screen row y is stored at row sorok_[y - 1] of cellak_: a scroll of whole rows moves these
+  // numbers, not the cells.
+  std::vector<int> sorok_;
   std::vector<bool> piszkos_;
   std::vector<Gorgetes> gorgetesek_;
 };

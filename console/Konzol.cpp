@@ -9,8 +9,6 @@ namespace konzol {
 
 namespace {
 
-constexpr int EscIdo = 50;  // ms without a further byte that make a lone Esc the Esc key
-
 Konzol* aktualis = nullptr;  // the one current console
 
 // What the plain stream shows of a character written to the screen: controls that move the
@@ -30,9 +28,7 @@ void SimanHozzafuz(std::string& cel, char32_t k, bool mozgato) {
 }  // namespace
 
 Konzol::Konzol(Eszkoz& eszkoz)
-    : eszkoz_(eszkoz),
-      kepernyo_(eszkoz.KezdoMeret().szelesseg, eszkoz.KezdoMeret().magassag),
-      megjelenito_(eszkoz.KezdoMeret().szelesseg, eszkoz.KezdoMeret().magassag) {}
+    : eszkoz_(eszkoz), kepernyo_(eszkoz.KezdoMeret().szelesseg, eszkoz.KezdoMeret().magassag) {}
 
 void Konzol::AblakBeallit(int x1, int y1, int x2, int y2) {
   kepernyo_.AblakBeallit(x1, y1, x2, y2);
@@ -110,49 +106,38 @@ Billentyu Konzol::Emlekez(Billentyu b) {
 }
 
 std::optional<Billentyu> Konzol::KeszBillentyu() {
-  if (auto b = dekoder_.Kovetkezo()) return b;
-  std::string bajtok;
-  if (eszkoz_.Olvas(bajtok, 0) == Bemenet::Adat) dekoder_.Etet(bajtok);
-  return dekoder_.Kovetkezo();
+  Billentyu b;
+  if (eszkoz_.Olvas(b, 0) == Bemenet::Adat) return b;
+  return std::nullopt;
 }
 
 Billentyu Konzol::VarBillentyu() {
   for (;;) {
-    if (auto b = dekoder_.Kovetkezo()) return *b;
-    std::string bajtok;
+    Billentyu b;
+    if (eszkoz_.Elore() && eszkoz_.Olvas(b, 0) == Bemenet::Adat) return b;
     Kiurit();  // whatever waits for a person is on the screen first
-    if (dekoder_.Fuggoben()) {
-      const Bemenet r = eszkoz_.Olvas(bajtok, EscIdo);
-      if (r == Bemenet::Adat) {
-        dekoder_.Etet(bajtok);
-      } else if (auto b = dekoder_.Kovetkezo(true)) {
-        return *b;
-      }
-      continue;
-    }
     Ujrarajzol();
-    const Bemenet r = eszkoz_.Olvas(bajtok, -1);
+    const Bemenet r = eszkoz_.Olvas(b, -1);
+    if (r == Bemenet::Adat) return b;
     if (r == Bemenet::Vege) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: a bemenet véget ért"};
-    if (r == Bemenet::Adat) dekoder_.Etet(bajtok);
   }
 }
 
 void Konzol::Ujrarajzol() {
-  const auto meret = eszkoz_.Ujrarajzolas();
-  if (!meret || !eszkoz_.Terminal()) return;
-  megjelenito_.Atmeretez(meret->szelesseg, meret->magassag);
-  Frissit();
+  if (eszkoz_.Ujrarajzolas()) Kiurit();
 }
 
 void Konzol::Visszhangoz(char32_t k) {
   kepernyo_.IrJel(k);
-  if (!eszkoz_.Terminal()) SimanHozzafuz(sima_, k, false);
+  if (!eszkoz_.Kepernyos()) SimanHozzafuz(sima_, k, false);
   Frissit();
 }
 
-void Konzol::Visszatorol() {
-  kepernyo_.Visszatorol();
-  if (!eszkoz_.Terminal()) sima_ += "\b \b";
+void Konzol::Visszatorol(std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    kepernyo_.Visszatorol();
+    if (!eszkoz_.Kepernyos()) sima_ += "\b \b";
+  }
   Frissit();
 }
 
@@ -160,7 +145,7 @@ void Konzol::Sorvege() { SorVege(); }
 
 void Konzol::Kiirando(std::u32string_view szoveg) {
   kepernyo_.Ir(szoveg);
-  if (!eszkoz_.Terminal()) {
+  if (!eszkoz_.Kepernyos()) {
     for (char32_t k : szoveg) SimanHozzafuz(sima_, k, true);
   }
 }
@@ -168,13 +153,12 @@ void Konzol::Kiirando(std::u32string_view szoveg) {
 void Konzol::Frissit() {
   // Typed-ahead keys (a paste) are still to be handled: the screen is brought up to date once
   // they run out, in one write instead of one per key.
-  if (!dekoder_.Fuggoben()) Kiurit();
+  if (!eszkoz_.Elore()) Kiurit();
 }
 
 void Konzol::Kiurit() {
-  if (eszkoz_.Terminal()) {
-    const std::string bajtok = megjelenito_.Keret(kepernyo_);
-    if (!bajtok.empty()) eszkoz_.Kiir(bajtok);
+  if (eszkoz_.Kepernyos()) {
+    eszkoz_.Megjelenit(kepernyo_);
     return;
   }
   kepernyo_.Atvesz();

@@ -9,7 +9,6 @@
 #include "console/Billentyuk.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
-#include "console/Megjelenito.hpp"
 #include "console/SorOlvaso.hpp"
 
 namespace konzol {
@@ -40,7 +39,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
  private:
   Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
   void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
-  void Visszatorol() override;
+  void Visszatorol(std::size_t n) override;
   void Sorvege() override;
 
   Billentyu Emlekez(Billentyu b);
@@ -52,13 +51,11 @@ class Konzol final : private BillentyuForras, private Visszhang {
 
   Eszkoz& eszkoz_;
   Kepernyo kepernyo_;
-  Megjelenito megjelenito_;
-  Dekoder dekoder_;
   SorOlvaso sorok_;
   std::optional<std::uint8_t> fuggoKod_;  // extended code owed to the next read
   bool crUtan_ = false;  // the last key was CR: an LF that came with it is part of it
   bool hiba_ = false;    // the read's error status, until taken
-  std::string sima_;  // plain text not yet written, when the device is not a terminal
+  std::string sima_;  // plain text not yet written, when the device has no screen
 };
 
 // The one current console that the free functions use.

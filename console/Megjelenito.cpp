@@ -35,8 +35,9 @@ void Szam(std::string& ki, int n) { ki += std::to_string(n); }
 
 }  // namespace
 
-Megjelenito::Megjelenito(int szelesseg, int magassag)
-    : szelesseg_(std::max(szelesseg, 1)),
+Megjelenito::Megjelenito(int szelesseg, int magassag, Kepessegek kepessegek)
+    : kep_(std::move(kepessegek)),
+      szelesseg_(std::max(szelesseg, 1)),
       magassag_(std::max(magassag, 1)),
       arnyek_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Ures) {}
 
@@ -76,7 +77,8 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
 
 // Default colours, no scroll region, a cleared screen: the state the shadow starts from.
 void Megjelenito::TeljesTorles(std::string& ki) {
-  ki += "\x1b[0m\x1b[r\x1b[H\x1b[2J";
+  ki += kep_.alapSzin;
+  ki += "\x1b[r\x1b[H\x1b[2J";
   arnyek_.assign(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Ures);
   attr_ = -1;
   regioFelso_ = 1;
@@ -88,11 +90,11 @@ void Megjelenito::TeljesTorles(std::string& ki) {
 
 // Only whole terminal rows can be scrolled by the terminal itself.
 bool Megjelenito::TerminalGorgeti(const Gorgetes& g) const {
-  return g.ablak.x1 == 1 && g.ablak.x2 == szelesseg_ && g.ablak.y2 <= magassag_;
+  return kep_.regio && g.ablak.x1 == 1 && g.ablak.x2 == szelesseg_ && g.ablak.y2 <= magassag_;
 }
 
 // Line feeds on the bottom row of a scroll region set to the window; the terminal fills the
-// new rows with the current background, and the shadow follows it. Before the last scroll of a
+// new rows with the current background (bce) or its default colours, and the shadow follows it. Before the last scroll of a
 // frame, the rows it moves are drawn where they stand now, mostly the cursor's row, so text and
 // line end go out in the order they were written.
 void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const bool* mind) {
@@ -122,15 +124,16 @@ void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, 
 
   const auto sor = [this](int y) { return arnyek_.begin() + (y - 1) * szelesseg_; };
   std::copy(sor(felso + n), sor(also + 1), sor(felso));
-  std::fill(sor(also - n + 1), sor(also + 1), Cella{U' ', g.attr});
+  std::fill(sor(also - n + 1), sor(also + 1), kep_.hatterTorles ? Cella{U' ', g.attr} : Ures);
 }
 
 // Model row ym onto terminal row y, left to right; a trailing run of blanks in one attribute is
 // erased to the end of the line where that is cheaper than writing it.
 void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w) {
   int uresTol = w + 1;
-  if (w == szelesseg_) {
-    const Cella ures{U' ', k.Cel(w, ym).attr};
+  const Cella ures{U' ', k.Cel(w, ym).attr};
+  // Without bce an erase gives only the default colours, which the shadow's blank is.
+  if (w == szelesseg_ && (kep_.hatterTorles || ures == Ures)) {
     while (uresTol > 1 && k.Cel(uresTol - 1, ym) == ures) --uresTol;
   }
   for (int x = 1; x <= w; ++x) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/Kepernyo.hpp"
+#include "console/Kepessegek.hpp"
 
 namespace konzol {
 
@@ -12,7 +13,7 @@ class Megjelenito {
  public:
   // A terminal of the given size whose screen is blank in its default colours, as right after
   // entering the alternate screen and clearing it.
-  Megjelenito(int szelesseg, int magassag);
+  Megjelenito(int szelesseg, int magassag, Kepessegek kepessegek = {});
 
   // The terminal now has this size, or was taken back after a suspend: the next frame starts
   // with a full repaint.
@@ -38,6 +39,7 @@ class Megjelenito {
     return arnyek_[static_cast<std::size_t>((y - 1) * szelesseg_ + (x - 1))];
   }
 
+  Kepessegek kep_;
   int szelesseg_;
   int magassag_;
   std::vector<Cella> arnyek_;  // what the terminal shows, cell by cell

@@ -46,11 +46,12 @@ std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& viss
       case Del:  // what most terminals send for Backspace
         if (!sor.empty()) {
           sor.pop_back();
-          visszhang.Visszatorol();
+          visszhang.Visszatorol(1);
         }
         break;
       case Esc:
-        for (; !sor.empty(); sor.pop_back()) visszhang.Visszatorol();
+        if (!sor.empty()) visszhang.Visszatorol(sor.size());
+        sor.clear();
         break;
       default:
         if (sor.size() < SorHatar) {

@@ -21,7 +21,7 @@ class BillentyuForras {
 class Visszhang {
  public:
   virtual void Visszhangoz(char32_t k) = 0;  // one typed character as one cell
-  virtual void Visszatorol() = 0;            // erase the last echoed character
+  virtual void Visszatorol(std::size_t n) = 0;  // erase the last n echoed characters at once
   virtual void Sorvege() = 0;                // Enter: CR, LF
 
  protected:

@@ -4,12 +4,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console/Jelek.hpp"
+#include "console/RendszerEszkoz.hpp"
 
 namespace konzol {
 
@@ -18,77 +23,6 @@ namespace {
 constexpr int Be = STDIN_FILENO;
 constexpr int Ki = STDOUT_FILENO;
 
-constexpr char BelepoBajtok[] = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
-constexpr char KilepoBajtok[] = "\x1b[0m\x1b[r\x1b[?25h\x1b[?1049l";
-
-// What the signal handlers need; they may reach nothing else, so it lives here, set up before
-// any handler is installed.
-struct JelAllapot {
-  bool kepernyo = false;  // the alternate screen is ours to leave
-  bool nyers = false;     // eredeti holds the modes to give back
-  termios eredeti{};
-  int cso[2] = {-1, -1};  // self-pipe that wakes a waiting read
-  volatile std::sig_atomic_t felfuggesztes = 0;
-  volatile std::sig_atomic_t ujrarajz = 0;
-};
-JelAllapot jel;
-
-constexpr int VegzetesJelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// Only async-signal-safe calls: write and tcsetattr; errors are ignored, a hung-up terminal
-// takes nothing more.
-void Visszaad() {
-  if (jel.kepernyo) {
-    [[maybe_unused]] auto n = write(Ki, KilepoBajtok, sizeof KilepoBajtok - 1);
-  }
-  if (jel.nyers) tcsetattr(Be, TCSADRAIN, &jel.eredeti);
-}
-
-// Give the terminal back, then end as the signal ends a program.
-void Vegzetes(int jelszam) {
-  Visszaad();
-  std::signal(jelszam, SIG_DFL);
-  sigset_t s;
-  sigemptyset(&s);
-  sigaddset(&s, jelszam);
-  sigprocmask(SIG_UNBLOCK, &s, nullptr);
-  raise(jelszam);
-}
-
-void Ebreszt(int jelszam) {
-  const int mentett = errno;
-  if (jelszam == SIGTSTP) {
-    jel.felfuggesztes = 1;
-  } else {
-    jel.ujrarajz = 1;  // resized, or continued after a stop
-  }
-  [[maybe_unused]] auto n = write(jel.cso[1], "x", 1);
-  errno = mentett;
-}
-
-// Installs kezelo for the signal; returns what was there before.
-struct sigaction Telepit(int jelszam, void (*kezelo)(int)) {
-  struct sigaction uj{};
-  struct sigaction regi{};
-  uj.sa_handler = kezelo;
-  sigemptyset(&uj.sa_mask);
-  uj.sa_flags = SA_RESTART;
-  sigaction(jelszam, &uj, &regi);
-  return regi;
-}
-
-void Kezelo(int jelszam, void (*kezelo)(int), Visszaallito& v) {
-  const struct sigaction regi = Telepit(jelszam, kezelo);
-  v.Hozzaad([jelszam, regi] { sigaction(jelszam, &regi, nullptr); });
-}
-
-// A fatal signal that whoever started us ignores (nohup's hang-up) stays ignored.
-void VegzetesKezelo(int jelszam, Visszaallito& v) {
-  struct sigaction regi{};
-  if (sigaction(jelszam, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) return;
-  Kezelo(jelszam, Vegzetes, v);
-}
-
 Meret MostaniMeret() {
   winsize w{};
   if (ioctl(Ki, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 && w.ws_row > 0) return {w.ws_col, w.ws_row};
@@ -96,7 +30,7 @@ Meret MostaniMeret() {
 }
 
 void NyersMod() {
-  termios t = jel.eredeti;
+  termios t = jelek::allapot.eredeti;
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // the renderer's LF must keep the column
   t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
@@ -123,64 +57,61 @@ void MindetIr(std::string_view bajtok) {
 
 }  // namespace
 
-Visszaallito::~Visszaallito() {
-  while (!lepesek_.empty()) {
-    lepesek_.back()();
-    lepesek_.pop_back();
-  }
-}
-
 TerminalEszkoz::TerminalEszkoz()
-    : terminal_(isatty(Ki) == 1), nyers_(isatty(Be) == 1), kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret) {
-  // A closed reader is a failed write, not a silent death.
-  Kezelo(SIGPIPE, SIG_IGN, visszaallito_);
+    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM")) : Ismeretlen()),
+      terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
+      nyers_(isatty(Be) == 1),
+      kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
+      megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
+  auto& jel = jelek::allapot;
   if (pipe(jel.cso) != 0) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nem indítható (pipe)"};
   for (int fd : jel.cso) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  visszaallito_.Hozzaad([] {
+  visszaallito_.Hozzaad([&jel] {
     close(jel.cso[0]);
     close(jel.cso[1]);
     jel.cso[0] = jel.cso[1] = -1;
   });
-  for (int j : VegzetesJelek) VegzetesKezelo(j, visszaallito_);
-  Kezelo(SIGTSTP, Ebreszt, visszaallito_);
-  Kezelo(SIGCONT, Ebreszt, visszaallito_);
-  Kezelo(SIGWINCH, Ebreszt, visszaallito_);
+  jelek::Telepit(visszaallito_);
   if (nyers_ && tcgetattr(Be, &jel.eredeti) != 0) nyers_ = false;
-  visszaallito_.Hozzaad([] {
-    Visszaad();
+  jelek::KilepoBeallit(kepessegek_.Kilepo());
+  visszaallito_.Hozzaad([&jel] {
+    jelek::Visszaad();
     jel.kepernyo = jel.nyers = false;
   });
   Atvesz();
 }
 
 void TerminalEszkoz::Atvesz() {
+  auto& jel = jelek::allapot;
   if (nyers_) {
     NyersMod();
     jel.nyers = true;
   }
   if (terminal_) {
     jel.kepernyo = true;
-    MindetIr(BelepoBajtok);
+    MindetIr(kepessegek_.Belepo());
   }
 }
 
 void TerminalEszkoz::Felfuggeszt() {
-  Visszaad();
+  auto& jel = jelek::allapot;
+  jelek::Visszaad();
   jel.kepernyo = jel.nyers = false;
   std::signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);  // stops here until continued
-  Telepit(SIGTSTP, Ebreszt);
+  jelek::FelfuggesztesUtan();
   Atvesz();
   jel.ujrarajz = 1;
 }
 
 void TerminalEszkoz::UresitCso() {
   char szemet[64];
-  while (read(jel.cso[0], szemet, sizeof szemet) > 0) {
+  while (read(jelek::allapot.cso[0], szemet, sizeof szemet) > 0) {
   }
 }
 
 Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
+  auto& jel = jelek::allapot;
   for (;;) {
     if (jel.felfuggesztes) {
       jel.felfuggesztes = 0;
@@ -213,6 +144,11 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
   }
 }
 
+void TerminalEszkoz::Megjelenit(Kepernyo& kepernyo) {
+  const std::string bajtok = megjelenito_.Keret(kepernyo);
+  if (!bajtok.empty()) MindetIr(bajtok);
+}
+
 void TerminalEszkoz::Kiir(std::string_view bajtok) { MindetIr(bajtok); }
 
 void TerminalEszkoz::Szunet(int ezredmasodperc) {
@@ -222,9 +158,15 @@ void TerminalEszkoz::Szunet(int ezredmasodperc) {
 }
 
 std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
+  auto& jel = jelek::allapot;
   if (!jel.ujrarajz) return std::nullopt;
   jel.ujrarajz = 0;
-  return MostaniMeret();
+  if (!terminal_) return std::nullopt;
+  const Meret m = MostaniMeret();
+  megjelenito_.Atmeretez(m.szelesseg, m.magassag);
+  return m;
 }
+
+std::unique_ptr<Eszkoz> RendszerEszkoz() { return std::make_unique<TerminalEszkoz>(); }
 
 }  // namespace konzol

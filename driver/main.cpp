@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "console/Konzol.hpp"
-#include "console/Terminal.hpp"
+#include "console/RendszerEszkoz.hpp"
 #include "driver/Proba.hpp"
 
 int main() {
   // Character widths for the renderer; the program's own text is UTF-8 whatever the locale.
   std::setlocale(LC_CTYPE, "C.UTF-8");
   try {
-    konzol::TerminalEszkoz eszkoz;
-    konzol::Konzol konzol(eszkoz);
+    const auto eszkoz = konzol::RendszerEszkoz();
+    konzol::Konzol konzol(*eszkoz);
     konzol::Aktival(&konzol);
     proba::Futtat();
     konzol.Kiurit();

@@ -70,11 +70,13 @@ class Visszhang final : public konzol::Visszhang {
     kep_.IrJel(k);
     Kurzor();
   }
-  void Visszatorol() override {
-    if (sor_.empty()) Hiba("an erase with nothing echoed");
-    sor_.pop_back();
-    kep_.Visszatorol();
-    Kurzor();
+  void Visszatorol(std::size_t n) override {
+    if (n == 0 || n > sor_.size()) Hiba("an erase of more than was echoed");
+    for (; n > 0; --n) {
+      sor_.pop_back();
+      kep_.Visszatorol();
+      Kurzor();
+    }
   }
   void Sorvege() override {
     kep_.Ir(U"\r\n");

@@ -25,7 +25,8 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
   return true;
 }
 
-SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal) : meret_(meret), terminal_(terminal) {}
+SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal)
+    : meret_(meret), terminal_(terminal), megjelenito_(meret.szelesseg, meret.magassag) {}
 
 konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
@@ -38,6 +39,11 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   cel += sorban_.front();
   sorban_.pop_front();
   return konzol::Bemenet::Adat;
+}
+
+void SzkriptEszkoz::Megjelenit(konzol::Kepernyo& kepernyo) {
+  const std::string bajtok = megjelenito_.Keret(kepernyo);
+  if (!bajtok.empty()) Kiir(bajtok);
 }
 
 void SzkriptEszkoz::Kiir(std::string_view bajtok) {

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/BajtBillentyuzet.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
 #include "console/Konzol.hpp"
+#include "console/Megjelenito.hpp"
 
 namespace teszt {
 
@@ -19,33 +21,41 @@ std::vector<std::string> Sorok(const konzol::Kepernyo& k);
 // True when every cell of the rectangle has the attribute.
 bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr attr);
 
-class SzkriptEszkoz final : public konzol::Eszkoz {
+class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
  public:
   explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true);
 
   // One burst of typed bytes; a read that waits with a timeout never gets the next burst.
   void Gepel(std::string_view bajtok) { sorban_.emplace_back(bajtok); }
-  // Write failures from the n-th Kiir call on (0: the first).
+  // Write failures from the n-th write on (a frame or plain bytes; 0: the first).
   void IrasHibaTol(int n) { hibaTol_ = n; }
 
   // The screen at every wait for a person, taken before the next burst is handed over.
   std::vector<std::vector<std::string>> varakozasok;
   std::vector<konzol::Kepernyo> varakozasKepek;
-  std::string kiirt;    // every byte written
+  std::string kiirt;    // every byte written: the renderer's, or the plain stream's
   int szunetMs = 0;     // pauses asked for, in all
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
 
-  bool Terminal() const override { return terminal_; }
+  bool Kepernyos() const override { return terminal_; }
   konzol::Meret KezdoMeret() const override { return meret_; }
-  konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;
+  konzol::Bemenet Olvas(konzol::Billentyu& cel, int varakozasMs) override {
+    return billentyuzet_.Olvas(cel, varakozasMs);
+  }
+  bool Elore() override { return billentyuzet_.Elore(); }
+  void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ms) override { szunetMs += ms; }
   std::optional<konzol::Meret> Ujrarajzolas() override { return std::nullopt; }
 
  private:
+  konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;  // the script's bursts
+
   konzol::Meret meret_;
   bool terminal_;
+  konzol::Megjelenito megjelenito_;
+  konzol::BajtBillentyuzet billentyuzet_{*this};
   std::deque<std::string> sorban_;
   int hibaTol_ = -1;
   int kiirasok_ = 0;

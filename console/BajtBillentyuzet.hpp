@@ -1,0 +1,37 @@
+// Keys from a byte stream: the decoder fed from a byte source, with the Esc timeout that tells a
+// lone Esc from the start of a sequence. Shared by the devices whose keyboard sends bytes.
+#pragma once
+#include <string>
+
+#include "console/Billentyuk.hpp"
+#include "console/Eszkoz.hpp"
+
+namespace konzol {
+
+// Where the bytes come from: appends what arrives, waiting at most varakozasMs (negative: until
+// something comes, or the screen must be repainted, which is IdoLejart).
+class BajtForras {
+ public:
+  virtual Bemenet Olvas(std::string& cel, int varakozasMs) = 0;
+
+ protected:
+  ~BajtForras() = default;
+};
+
+inline constexpr int EscIdo = 50;  // ms without a further byte that make a lone Esc the Esc key
+
+class BajtBillentyuzet {
+ public:
+  explicit BajtBillentyuzet(BajtForras& forras) : forras_(forras) {}
+
+  Bemenet Olvas(Billentyu& cel, int varakozasMs);
+  // Bytes are in hand that make or may make a key.
+  bool Elore() const { return dekoder_.Fuggoben(); }
+  Dekoder& Dekodolo() { return dekoder_; }
+
+ private:
+  BajtForras& forras_;
+  Dekoder dekoder_;
+};
+
+}  // namespace konzol

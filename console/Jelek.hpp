@@ -1,0 +1,35 @@
+// The POSIX terminal's signals: the restore that every deadly signal runs before it ends the
+// program, and the flags by which a stop, a resize or a continue wake a waiting read.
+#pragma once
+#include <csignal>
+#include <string_view>
+#include <termios.h>
+
+#include "console/Visszaallito.hpp"
+
+namespace konzol::jelek {
+
+// What the handlers may reach; they reach nothing else, so it is set before any is installed.
+struct Allapot {
+  bool kepernyo = false;  // the screen is ours to give back with kilepo
+  bool nyers = false;     // eredeti holds the modes to give back
+  termios eredeti{};
+  char kilepo[256] = {};  // the bytes that give the screen back
+  std::size_t kilepoHossz = 0;
+  int cso[2] = {-1, -1};  // self-pipe that wakes a waiting read
+  volatile std::sig_atomic_t felfuggesztes = 0;
+  volatile std::sig_atomic_t ujrarajz = 0;
+};
+extern Allapot allapot;
+
+// The terminal as it was found: screen, then modes. Async-signal-safe.
+void Visszaad();
+void KilepoBeallit(std::string_view bajtok);
+
+// The handlers, undone in reverse order by v: deadly signals restore and re-raise, the
+// stop, continue and resize signals wake the read through the self-pipe.
+void Telepit(Visszaallito& v);
+// Ctrl-Z taken: the handler again after the stop.
+void FelfuggesztesUtan();
+
+}  // namespace konzol::jelek

@@ -1,0 +1,78 @@
+// The terminfo lookup (ncurses' libtinfo) and the entry and exit bytes built from it.
+#include "console/Kepessegek.hpp"
+
+#include <unistd.h>
+
+#include <string_view>
+
+// term.h defines macros with common names (lines, columns...): included last, used here only.
+#include <curses.h>
+#include <term.h>
+
+namespace konzol {
+
+namespace {
+
+// Padding ("$<5>", delays for slow terminals) is for tputs to wait out, never to be sent.
+std::string PaddingNelkul(std::string_view s) {
+  std::string ki;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '<') {
+      const std::size_t vege = s.find('>', i);
+      if (vege != std::string_view::npos) {
+        i = vege;
+        continue;
+      }
+    }
+    ki.push_back(s[i]);
+  }
+  return ki;
+}
+
+// A string capability, or fallback when the entry has none.
+std::string Szoveg(const char* nev, const std::string& tartalek) {
+  const char* s = tigetstr(const_cast<char*>(nev));
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return tartalek;
+  return PaddingNelkul(s);
+}
+
+// Only a string the entry has; empty when it has none.
+std::string Szoveg(const char* nev) { return Szoveg(nev, std::string()); }
+
+bool Van(const char* nev) {
+  const char* s = tigetstr(const_cast<char*>(nev));
+  return s != nullptr && s != reinterpret_cast<const char*>(-1);
+}
+
+}  // namespace
+
+std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
+
+std::string Kepessegek::Kilepo() const {
+  return alapSzin + "\x1b[r\x1b[H\x1b[2J" + kurzorMutat + kilep;
+}
+
+Kepessegek Ismeretlen() {
+  Kepessegek k;
+  k.hatterTorles = false;
+  return k;
+}
+
+Kepessegek Lekerdez(const char* term) {
+  if (term == nullptr || *term == '\0') return Ismeretlen();
+  int hiba = 0;
+  if (setupterm(term, STDOUT_FILENO, &hiba) != OK) return Ismeretlen();
+  Kepessegek k;
+  k.cimzes = Van("cup");
+  k.hatterTorles = tigetflag(const_cast<char*>("bce")) > 0;
+  k.regio = Van("csr");
+  k.belep = Szoveg("smcup");
+  k.kilep = Szoveg("rmcup");
+  k.kurzorRejt = Szoveg("civis");
+  k.kurzorMutat = Szoveg("cnorm");
+  k.alapSzin = Szoveg("sgr0", k.alapSzin);
+  del_curterm(cur_term);
+  return k;
+}
+
+}  // namespace konzol

@@ -1,0 +1,37 @@
+// What the terminal in use can do, looked up once from its terminfo entry: the renderer and the
+// terminal device ask this, nothing else reads TERM. An unknown terminal gets safe defaults.
+#pragma once
+#include <string>
+
+namespace konzol {
+
+struct Kepessegek {
+  // Cursor addressing (cup): without it only the plain text stream can be shown.
+  bool cimzes = true;
+  // Erases and scrolls fill with the current background (bce); without it only the default
+  // colours come from them, and coloured blanks must be written as spaces.
+  bool hatterTorles = true;
+  // A scroll region (csr) for the terminal's own scrolling of part of the screen.
+  bool regio = true;
+  std::string belep = "\x1b[?1049h";    // smcup: the alternate screen, if there is one
+  std::string kilep = "\x1b[?1049l";    // rmcup
+  std::string kurzorRejt = "\x1b[?25l";  // civis
+  std::string kurzorMutat = "\x1b[?25h";  // cnorm
+  std::string alapSzin = "\x1b[0m";      // sgr0
+
+  // The bytes that take the terminal over: its alternate screen, cleared in default colours.
+  std::string Belepo() const;
+  // The bytes that give it back: default colours, no scroll region, the cursor shown, and a
+  // cleared screen under whatever the alternate screen hid (a terminal without one, or one
+  // that ignores it, then shows the shell a clean screen instead of the program's rows).
+  std::string Kilepo() const;
+};
+
+// xterm's strings without bce: for TERM unset or a terminal whose entry is not installed.
+Kepessegek Ismeretlen();
+
+// The entry of the terminal named term (nullptr: TERM unset), through terminfo, which also
+// honours TERMINFO and ~/.terminfo.
+Kepessegek Lekerdez(const char* term);
+
+}  // namespace konzol
