@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/Rajzolando.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
@@ -12,16 +13,10 @@ namespace konzol {
 namespace {
 
 constexpr Cella Ures{U' ', KezdoAttr};  // a cell as the terminal's cleared screen shows it
-constexpr char32_t Potjel = U'?';        // drawn for what would not take exactly one cell
+// The terminal's width of a character, by the locale's tables.
+bool EgyCellas(char32_t k) { return wcwidth(static_cast<wchar_t>(k)) == 1; }
 
-// What the terminal is sent for a cell's character: never a control, never a width other than 1.
-char32_t Rajzolando(char32_t k) {
-  if (k >= 0x20 && k < 0x7F) return k;
-  if (k >= 0xA0 && k <= 0x17F) return k;  // Latin-1 and Latin Extended-A: the Hungarian letters
-  if (k < 0xA0) return Potjel;            // C0, DEL, C1
-  if (k > 0x10FFFF || (k >= 0xD800 && k <= 0xDFFF)) return Potjel;
-  return wcwidth(static_cast<wchar_t>(k)) == 1 ? k : Potjel;
-}
+char32_t Rajzolando(char32_t k) { return konzol::Rajzolando(k, EgyCellas); }
 
 int Bajtok(char32_t k) { return k < 0x80 ? 1 : k < 0x800 ? 2 : k < 0x10000 ? 3 : 4; }
 

@@ -65,6 +65,8 @@ struct Eset {
   std::vector<Billentyu> kulcsok;
 };
 
+void PrintTo(const Eset& e, std::ostream* os) { *os << e.nev; }
+
 const std::vector<Eset>& Tablazat() {
   static const std::vector<Eset> t = {
       // Characters, whatever the modifiers that made them.
