@@ -26,7 +26,11 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
 }
 
 SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal)
+#ifdef _WIN32
+    : meret_(meret), terminal_(terminal), megjelenito_(meret) {}
+#else
     : meret_(meret), terminal_(terminal), megjelenito_(meret.szelesseg, meret.magassag) {}
+#endif
 
 konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
@@ -42,8 +46,12 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
 }
 
 void SzkriptEszkoz::Megjelenit(konzol::Kepernyo& kepernyo) {
+#ifdef _WIN32
+  if (!megjelenito_.Keret(kepernyo).empty()) Kiir({});  // a frame with cells to write is a write
+#else
   const std::string bajtok = megjelenito_.Keret(kepernyo);
   if (!bajtok.empty()) Kiir(bajtok);
+#endif
 }
 
 void SzkriptEszkoz::Kiir(std::string_view bajtok) {

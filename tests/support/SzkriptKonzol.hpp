@@ -12,7 +12,11 @@
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
 #include "console/Konzol.hpp"
+#ifdef _WIN32
+#include "console/WinKeret.hpp"
+#else
 #include "console/Megjelenito.hpp"
+#endif
 
 namespace teszt {
 
@@ -33,7 +37,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   // The screen at every wait for a person, taken before the next burst is handed over.
   std::vector<std::vector<std::string>> varakozasok;
   std::vector<konzol::Kepernyo> varakozasKepek;
-  std::string kiirt;    // every byte written: the renderer's, or the plain stream's
+  std::string kiirt;    // every byte written: the renderer's (none on Windows), or the plain stream's
   int szunetMs = 0;     // pauses asked for, in all
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
@@ -54,7 +58,11 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 
   konzol::Meret meret_;
   bool terminal_;
+#ifdef _WIN32
+  konzol::WinKeret megjelenito_;  // a Windows build has the console's frames, not terminal bytes
+#else
   konzol::Megjelenito megjelenito_;
+#endif
   konzol::BajtBillentyuzet billentyuzet_{*this};
   std::deque<std::string> sorban_;
   int hibaTol_ = -1;

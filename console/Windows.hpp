@@ -1,0 +1,64 @@
+// The Win32 console device: the model's cells straight into the console's buffer, key events
+// with their scan codes straight to PC codes; plain streams when the standard handles are no
+// console. What it changes (input mode, the window's cells, the cursor) it gives back.
+#pragma once
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/BajtBillentyuzet.hpp"
+#include "console/Eszkoz.hpp"
+#include "console/WinBillentyu.hpp"
+#include "console/WinKeret.hpp"
+
+namespace konzol {
+
+class WindowsEszkoz final : public Eszkoz, private BajtForras {
+ public:
+  // Takes the standard input and output handles.
+  WindowsEszkoz();
+  ~WindowsEszkoz() override;
+  WindowsEszkoz(const WindowsEszkoz&) = delete;
+  WindowsEszkoz& operator=(const WindowsEszkoz&) = delete;
+
+  bool Kepernyos() const override { return konzolKi_; }
+  Meret KezdoMeret() const override { return keret_.Meretje(); }
+  Bemenet Olvas(Billentyu& cel, int varakozasMs) override;
+  bool Elore() override;
+  void Megjelenit(Kepernyo& kepernyo) override;
+  void Kiir(std::string_view bajtok) override;
+  void Szunet(int ezredmasodperc) override;
+  std::optional<Meret> Ujrarajzolas() override;
+
+  // The console as it was found; once, whoever calls first (the end, or a console event).
+  void Visszaad();
+  // Ctrl-C reported by the console, on its handler's thread: leaves with 130 as the key does.
+  void Megszakitas();
+
+ private:
+  Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: a pipe or a file
+  void Atvesz();           // the window's place, size and cells, the cursor; raw key input
+  bool Esemenyek();        // the waiting input records into kulcsok_; false when reading fails
+  void Kurzor(const Kepernyo& k);
+
+  void* be_;
+  void* ki_;
+  bool konzolBe_ = false;
+  bool konzolKi_ = false;
+  unsigned long eredetiMod_ = 0;  // the input mode to give back
+  int bal_ = 0;                   // the window's top-left cell in the buffer
+  int felso_ = 0;
+  std::vector<WinCella> mentes_;  // the window's cells as found
+  int mentesSzel_ = 0, mentesMag_ = 0;
+  int eredetiKurzorX_ = 0, eredetiKurzorY_ = 0;
+  std::optional<std::pair<int, int>> kurzor_;  // where the cursor was last put
+  WinKeret keret_{AlapMeret};
+  WinBillentyuAtalakito atalakito_;
+  std::deque<Billentyu> kulcsok_;  // keys read from the console, not yet taken
+  bool ujrarajz_ = false;          // the window was resized
+  BajtBillentyuzet billentyuzet_{*this};
+};
+
+}  // namespace konzol

@@ -1,0 +1,39 @@
+# The Windows build's tests: every unit test file that needs no terminal, each an .exe that ctest
+# runs through TOMB_WINE (tests/windows/wine.sh). GoogleTest is built here from Debian's source
+# (the googletest package, which libgtest-dev brings).
+set(TOMB_GTEST_FORRAS /usr/src/googletest CACHE PATH "GoogleTest's source, built for the target")
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${TOMB_GTEST_FORRAS} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
+
+# The scripted device of the whole-program tests; libvterm is not there.
+add_library(teszt_tamogatas STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/SzkriptKonzol.cpp)
+target_link_libraries(teszt_tamogatas PUBLIC driver gtest)
+target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+# The terminal's renderer, capabilities and signals are not in a Windows build.
+file(GLOB teszt_fajlok CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Megjelenito|Kepessegek|Terminal|Jelek)[^/]*_test\\.cpp$")
+foreach(fajl ${teszt_fajlok})
+  get_filename_component(nev ${fajl} NAME_WE)
+  add_executable(${nev} ${fajl})
+  target_link_libraries(${nev} PRIVATE teszt_tamogatas gtest_main)
+  add_test(NAME ${nev} COMMAND ${nev})
+  set_tests_properties(${nev} PROPERTIES TIMEOUT 120)
+endforeach()
+
+# The .exe in a terminal under wine, through the same end-to-end scripts and expected screens as
+# on POSIX: the walkthrough, the plain streams, the failed writes. (Wine's console host decodes
+# the terminal's escape sequences and resizes itself, so those tests stay POSIX's.)
+set(TOMB_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+foreach(nev walkthrough plain_streams write_failure)
+  add_test(NAME wine_${nev}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${nev}_test.sh ${CMAKE_CURRENT_LIST_DIR}/tomb-proba.sh)
+  set_tests_properties(wine_${nev} PROPERTIES TIMEOUT 300 ENVIRONMENT
+                       "TOMB_EXE=$<TARGET_FILE:tomb-proba>;HOST_CLEARS=1")
+endforeach()
+# Every test, the unit tests too, runs in the build's own prefix.
+get_property(tesztek DIRECTORY PROPERTY TESTS)
+set_property(TEST ${tesztek} APPEND PROPERTY ENVIRONMENT "WINEPREFIX=${TOMB_WINEPREFIX}")
