@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include "console/RendszerEszkoz.hpp"
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int CtrlCStatusz = 130;  // as a shell reports Ctrl-C on POSIX
 constexpr std::size_t RekordDb = 64;
+// How often a wait for a key looks at the window: a resize that leaves the buffer as it was
+// (only the window's height, say) sends no event.
+constexpr DWORD AblakFigyelesMs = 100;
 
 // The device that a console event (Ctrl-Break, the window closed) must give back.
 std::atomic<WindowsEszkoz*> aktiv{nullptr};
@@ -71,6 +75,15 @@ std::vector<WinCella> SortOlvas(HANDLE h, int x, int y, int w) {
   return ki;
 }
 
+// The window's rectangle in the buffer.
+std::optional<SMALL_RECT> AblakHelye(HANDLE ki) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(ki, &info)) return std::nullopt;
+  return info.srWindow;
+}
+
+Meret Merete(const SMALL_RECT& a) { return {a.Right - a.Left + 1, a.Bottom - a.Top + 1}; }
+
 void MindetIr(HANDLE h, std::string_view bajtok) {
   while (!bajtok.empty()) {
     DWORD irt = 0;
@@ -85,7 +98,7 @@ void MindetIr(HANDLE h, std::string_view bajtok) {
 WindowsEszkoz::WindowsEszkoz() : be_(GetStdHandle(STD_INPUT_HANDLE)), ki_(GetStdHandle(STD_OUTPUT_HANDLE)) {
   DWORD mod = 0;
   konzolBe_ = KonzolMod(be_, mod);
-  eredetiMod_ = mod;
+  talalt_.mod = mod;
   konzolKi_ = KonzolMod(ki_, mod);
   Atvesz();
   aktiv = this;
@@ -103,17 +116,16 @@ void WindowsEszkoz::Atvesz() {
   if (konzolKi_ && !GetConsoleScreenBufferInfo(ki_, &info)) konzolKi_ = false;
   if (konzolKi_) {
     const SMALL_RECT& a = info.srWindow;
-    bal_ = a.Left;
-    felso_ = a.Top;
-    mentesSzel_ = a.Right - a.Left + 1;
-    mentesMag_ = a.Bottom - a.Top + 1;
-    for (int y = 0; y < mentesMag_; ++y) {
-      const auto sor = SortOlvas(ki_, bal_, felso_ + y, mentesSzel_);
-      mentes_.insert(mentes_.end(), sor.begin(), sor.end());
+    talalt_.bal = bal_ = a.Left;
+    talalt_.felso = felso_ = a.Top;
+    talalt_.meret = Merete(a);
+    for (int y = 0; y < talalt_.meret.magassag; ++y) {
+      const auto sor = SortOlvas(ki_, bal_, felso_ + y, talalt_.meret.szelesseg);
+      talalt_.cellak.insert(talalt_.cellak.end(), sor.begin(), sor.end());
     }
-    eredetiKurzorX_ = info.dwCursorPosition.X;
-    eredetiKurzorY_ = info.dwCursorPosition.Y;
-    keret_.Atmeretez({mentesSzel_, mentesMag_});
+    talalt_.kurzorX = info.dwCursorPosition.X;
+    talalt_.kurzorY = info.dwCursorPosition.Y;
+    keret_.Atmeretez(talalt_.meret);
   }
   // Raw keys: no line editing, no echo, Ctrl-C a key of its own; resizes reported. Quick Edit
   // and the insert mode stay as the user has them.
@@ -122,14 +134,14 @@ void WindowsEszkoz::Atvesz() {
 
 void WindowsEszkoz::Visszaad() {
   if (visszaadva.exchange(true)) return;
-  if (konzolBe_) SetConsoleMode(be_, eredetiMod_);
-  if (konzolKi_) {
-    for (int y = 0; y < mentesMag_; ++y) {
-      const auto tol = mentes_.begin() + static_cast<std::ptrdiff_t>(y) * mentesSzel_;
-      SortIr(ki_, bal_, felso_ + y, std::vector<WinCella>(tol, tol + mentesSzel_));
-    }
-    SetConsoleCursorPosition(ki_, COORD{static_cast<SHORT>(eredetiKurzorX_), static_cast<SHORT>(eredetiKurzorY_)});
+  if (konzolBe_) SetConsoleMode(be_, talalt_.mod);
+  if (!konzolKi_) return;
+  const int w = talalt_.meret.szelesseg;
+  for (int y = 0; y < talalt_.meret.magassag; ++y) {
+    const auto tol = talalt_.cellak.begin() + static_cast<std::ptrdiff_t>(y) * w;
+    SortIr(ki_, talalt_.bal, talalt_.felso + y, std::vector<WinCella>(tol, tol + w));
   }
+  SetConsoleCursorPosition(ki_, COORD{static_cast<SHORT>(talalt_.kurzorX), static_cast<SHORT>(talalt_.kurzorY)});
 }
 
 void WindowsEszkoz::Megszakitas() {
@@ -175,13 +187,17 @@ Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
       return Bemenet::Adat;
     }
     if (ujrarajz_ && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
-    DWORD var = INFINITE;
+    DWORD var = AblakFigyelesMs;
     if (varakozasMs >= 0) {
       const ULONGLONG most = GetTickCount64();
       var = most >= hatar ? 0 : static_cast<DWORD>(hatar - most);
     }
     // Records that make no key (releases, focus) are read and dropped, then the wait goes on.
     const DWORD w = WaitForSingleObject(be_, var);
+    if (w == WAIT_TIMEOUT && varakozasMs < 0) {
+      ujrarajz_ = AblakValtozott();
+      continue;
+    }
     if (w == WAIT_TIMEOUT) return Bemenet::IdoLejart;
     if (w != WAIT_OBJECT_0 || !Esemenyek()) return Bemenet::Vege;
   }
@@ -233,15 +249,19 @@ void WindowsEszkoz::Kiir(std::string_view bajtok) { MindetIr(ki_, bajtok); }
 
 void WindowsEszkoz::Szunet(int ezredmasodperc) { Sleep(static_cast<DWORD>(std::max(ezredmasodperc, 0))); }
 
+bool WindowsEszkoz::AblakValtozott() const {
+  if (!konzolKi_) return false;
+  const auto a = AblakHelye(ki_);
+  return a && (a->Left != bal_ || a->Top != felso_ || Merete(*a) != keret_.Meretje());
+}
+
 std::optional<Meret> WindowsEszkoz::Ujrarajzolas() {
-  if (!ujrarajz_) return std::nullopt;
-  ujrarajz_ = false;
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!konzolKi_ || !GetConsoleScreenBufferInfo(ki_, &info)) return std::nullopt;
-  const SMALL_RECT& a = info.srWindow;
-  bal_ = a.Left;
-  felso_ = a.Top;
-  keret_.Atmeretez({a.Right - a.Left + 1, a.Bottom - a.Top + 1});
+  if (!std::exchange(ujrarajz_, false) && !AblakValtozott()) return std::nullopt;
+  const auto a = konzolKi_ ? AblakHelye(ki_) : std::nullopt;
+  if (!a) return std::nullopt;
+  bal_ = a->Left;
+  felso_ = a->Top;
+  keret_.Atmeretez(Merete(*a));
   kurzor_.reset();
   return keret_.Meretje();
 }

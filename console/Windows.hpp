@@ -42,17 +42,24 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
   void Atvesz();           // the window's place, size and cells, the cursor; raw key input
   bool Esemenyek();        // the waiting input records into kulcsok_; false when reading fails
   void Kurzor(const Kepernyo& k);
+  bool AblakValtozott() const;  // the window is no longer where or as large as drawn on
+
+  // What was found, to give back: the input mode, the window's place and cells, the cursor.
+  struct Talalt {
+    unsigned long mod = 0;
+    int bal = 0, felso = 0;
+    Meret meret{0, 0};
+    std::vector<WinCella> cellak;
+    int kurzorX = 0, kurzorY = 0;
+  };
 
   void* be_;
   void* ki_;
   bool konzolBe_ = false;
   bool konzolKi_ = false;
-  unsigned long eredetiMod_ = 0;  // the input mode to give back
-  int bal_ = 0;                   // the window's top-left cell in the buffer
+  Talalt talalt_;
+  int bal_ = 0;  // the window's top-left cell in the buffer, where the model is drawn
   int felso_ = 0;
-  std::vector<WinCella> mentes_;  // the window's cells as found
-  int mentesSzel_ = 0, mentesMag_ = 0;
-  int eredetiKurzorX_ = 0, eredetiKurzorY_ = 0;
   std::optional<std::pair<int, int>> kurzor_;  // where the cursor was last put
   WinKeret keret_{AlapMeret};
   WinBillentyuAtalakito atalakito_;
