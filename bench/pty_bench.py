@@ -188,6 +188,26 @@ def startup(prog, runs=5):
     return best
 
 
+def pipe_cpu(prog, lines):
+    """CPU time a line when the keys come from a file and the transcript goes to /dev/null:
+    `lines` lines of abc at the first prompt, then a 5; the program then ends at end of input."""
+    with tempfile.NamedTemporaryFile("wb", delete=False) as f:
+        f.write(b"abc\n" * lines + b"5\n")
+        name = f.name
+    try:
+        with open(name, "rb") as keys, open(os.devnull, "wb") as out:
+            pid = os.fork()
+            if pid == 0:
+                os.dup2(keys.fileno(), 0)
+                os.dup2(out.fileno(), 1)
+                os.dup2(out.fileno(), 2)
+                os.execv(prog, [prog])
+            _, _, ru = os.wait4(pid, 0)
+        return (ru.ru_utime + ru.ru_stime) / lines
+    finally:
+        os.unlink(name)
+
+
 def main():
     prog = sys.argv[1] if len(sys.argv) > 1 else "build/tomb-proba"
     ratio = walkthrough(prog)
@@ -195,6 +215,8 @@ def main():
     cat = cat_time(rows)
     _, _, _, rss12 = paste(prog, 12000)
     start = startup(prog)
+    pipe10k = pipe_cpu(prog, 10000)
+    pipe100k = pipe_cpu(prog, 100000)
     table = [
         ("walkthrough bytes / text bytes", "%.3f" % ratio, "<= 1.5"),
         ("paste bytes / text bytes", "%.3f" % (sent / rows_bytes(rows)), "<= 1.3"),
@@ -202,6 +224,8 @@ def main():
         ("title shown after start", "%.1f ms" % (start * 1e3), "<= 130 ms"),
         ("peak resident size, 3000 lines", "%d kB" % rss3, "<= 4096 kB"),
         ("peak resident size, 12000 lines", "%d kB (+%d kB)" % (rss12, rss12 - rss3), "+ <= 256 kB"),
+        ("pipe CPU a line, 10 000 lines", "%.2f us" % (pipe10k * 1e6), "<= 1 us"),
+        ("pipe CPU a line, 100 000 lines", "%.2f us" % (pipe100k * 1e6), "<= 1 us"),
     ]
     width = max(len(r[0]) for r in table)
     print("%-*s  %-28s %s" % (width, "figure", "measured", "target"))

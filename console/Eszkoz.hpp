@@ -1,6 +1,7 @@
 // The device under the console: a screen of cells with a keyboard (a terminal, a Windows console,
 // a test's script), or a plain stream of the text shown.
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,15 @@ struct Meret {
 };
 
 inline constexpr Meret AlapMeret{80, 25};  // when the console gives no size
+// The largest screen the model and the renderer hold, whatever size the console reports: the
+// program draws in the top-left 80 x 25, and this is room to spare for a window call on a big
+// terminal (a maximised one on a full-HD display is about 240 x 67) at 256 KiB a copy of the cells.
+inline constexpr Meret MaxMeret{256, 128};
+
+// A reported size made one the model can hold: each side in 1..MaxMeret.
+constexpr Meret Korlatoz(Meret m) {
+  return {std::clamp(m.szelesseg, 1, MaxMeret.szelesseg), std::clamp(m.magassag, 1, MaxMeret.magassag)};
+}
 
 enum class Bemenet { Adat, IdoLejart, Vege };
 

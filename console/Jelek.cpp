@@ -12,9 +12,30 @@ Allapot allapot;
 
 namespace {
 
-constexpr int VegzetesJelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the process, but SIGPIPE (a failed write instead)
+// and the real-time ones (added at run time). SIGIO ends a process only on Linux.
+constexpr int VegzetesJelek[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef __linux__
+    SIGIO,
+#endif
+};
 
-// Give the terminal back, then end as the signal ends a program.
+// The deadly handlers run here: a stack overflow's SIGSEGV finds no room on the stack itself.
+alignas(16) char jelVerem[64 * 1024];
+
+// Give the terminal back, then end as the signal ends a program. Every signal is blocked
+// while this runs, so a second one cannot cut the restore short.
 void Vegzetes(int jelszam) {
   Visszaad();
   std::signal(jelszam, SIG_DFL);
@@ -36,13 +57,19 @@ void Ebreszt(int jelszam) {
   errno = mentett;
 }
 
-// Installs kezelo for the signal; returns what was there before.
+// Installs kezelo for the signal; returns what was there before. A deadly handler blocks
+// every signal and runs on jelVerem.
 struct sigaction Beallit(int jelszam, void (*kezelo)(int)) {
   struct sigaction uj{};
   struct sigaction regi{};
   uj.sa_handler = kezelo;
-  sigemptyset(&uj.sa_mask);
-  uj.sa_flags = SA_RESTART;
+  if (kezelo == Vegzetes) {
+    sigfillset(&uj.sa_mask);
+    uj.sa_flags = SA_RESTART | SA_ONSTACK;
+  } else {
+    sigemptyset(&uj.sa_mask);
+    uj.sa_flags = SA_RESTART;
+  }
   sigaction(jelszam, &uj, &regi);
   return regi;
 }
@@ -52,14 +79,30 @@ void Kezelo(int jelszam, void (*kezelo)(int), Visszaallito& v) {
   v.Hozzaad([jelszam, regi] { sigaction(jelszam, &regi, nullptr); });
 }
 
-// A fatal signal that whoever started us ignores (nohup's hang-up) stays ignored.
-void VegzetesKezelo(int jelszam, Visszaallito& v) {
-  struct sigaction regi{};
-  if (sigaction(jelszam, nullptr, &regi) == 0 && regi.sa_handler == SIG_IGN) return;
-  Kezelo(jelszam, Vegzetes, v);
+// A signal that whoever started us ignores (nohup's hang-up, a shell's trap "" TSTP) stays
+// ignored.
+void HaNemMellozott(int jelszam, void (*kezelo)(int), Visszaallito& v) {
+  if (!Mellozott(jelszam)) Kezelo(jelszam, kezelo, v);
+}
+
+void JelVerem(Visszaallito& v) {
+  stack_t s{};
+  s.ss_sp = jelVerem;
+  s.ss_size = sizeof jelVerem;
+  if (sigaltstack(&s, nullptr) != 0) return;  // the handlers then run on the stack as it is
+  v.Hozzaad([] {
+    stack_t ki{};
+    ki.ss_flags = SS_DISABLE;
+    sigaltstack(&ki, nullptr);
+  });
 }
 
 }  // namespace
+
+bool Mellozott(int jelszam) {
+  struct sigaction most{};
+  return sigaction(jelszam, nullptr, &most) == 0 && most.sa_handler == SIG_IGN;
+}
 
 // Only async-signal-safe calls: write and tcsetattr; errors are ignored, a hung-up terminal
 // takes nothing more.
@@ -67,7 +110,7 @@ void Visszaad() {
   if (allapot.kepernyo) {
     [[maybe_unused]] auto n = write(STDOUT_FILENO, allapot.kilepo, allapot.kilepoHossz);
   }
-  if (allapot.nyers) tcsetattr(STDIN_FILENO, TCSADRAIN, &allapot.eredeti);
+  if (allapot.nyers) tcsetattr(allapot.modFd, TCSADRAIN, &allapot.eredeti);
 }
 
 void KilepoBeallit(std::string_view bajtok) {
@@ -76,10 +119,14 @@ void KilepoBeallit(std::string_view bajtok) {
 }
 
 void Telepit(Visszaallito& v) {
+  JelVerem(v);
   // A closed reader is a failed write, not a silent death.
   Kezelo(SIGPIPE, SIG_IGN, v);
-  for (int j : VegzetesJelek) VegzetesKezelo(j, v);
-  Kezelo(SIGTSTP, Ebreszt, v);
+  for (int j : VegzetesJelek) HaNemMellozott(j, Vegzetes, v);
+#ifdef SIGRTMIN
+  for (int j = SIGRTMIN; j <= SIGRTMAX; ++j) HaNemMellozott(j, Vegzetes, v);
+#endif
+  HaNemMellozott(SIGTSTP, Ebreszt, v);
   Kezelo(SIGCONT, Ebreszt, v);
   Kezelo(SIGWINCH, Ebreszt, v);
 }

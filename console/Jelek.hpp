@@ -12,8 +12,9 @@ namespace konzol::jelek {
 // What the handlers may reach; they reach nothing else, so it is set before any is installed.
 struct Allapot {
   bool kepernyo = false;  // the screen is ours to give back with kilepo
-  bool nyers = false;     // eredeti holds the modes to give back
+  bool nyers = false;     // eredeti holds the modes to give back to modFd
   termios eredeti{};
+  int modFd = 0;          // the terminal whose modes changed: standard input, or output alone
   char kilepo[256] = {};  // the bytes that give the screen back
   std::size_t kilepoHossz = 0;
   int cso[2] = {-1, -1};  // self-pipe that wakes a waiting read
@@ -26,9 +27,13 @@ extern Allapot allapot;
 void Visszaad();
 void KilepoBeallit(std::string_view bajtok);
 
-// The handlers, undone in reverse order by v: deadly signals restore and re-raise, the
-// stop, continue and resize signals wake the read through the self-pipe.
+// The handlers, undone in reverse order by v: every signal whose default action ends the
+// process restores and re-raises (on a stack of its own, so a stack overflow still restores),
+// the stop, continue and resize signals wake the read through the self-pipe. A deadly signal
+// or a stop that was ignored at start stays ignored.
 void Telepit(Visszaallito& v);
+// The signal is ignored (as whoever started the program set it).
+bool Mellozott(int jelszam);
 // Ctrl-Z taken: the handler again after the stop.
 void FelfuggesztesUtan();
 

@@ -13,7 +13,7 @@ Kepernyo::Kepernyo(int szelesseg, int magassag)
       ablak_{1, 1, szelesseg_, magassag_},
       cellak_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_)),
       sorok_(static_cast<std::size_t>(magassag_)),
-      piszkos_(static_cast<std::size_t>(magassag_), false) {
+      piszkos_(static_cast<std::size_t>(magassag_), 0) {
   std::iota(sorok_.begin(), sorok_.end(), 0);
 }
 
@@ -87,11 +87,11 @@ void Kepernyo::Visszatorol() {
 }
 
 void Kepernyo::Atvesz() {
-  std::fill(piszkos_.begin(), piszkos_.end(), false);
+  std::fill(piszkos_.begin(), piszkos_.end(), 0);
   gorgetesek_.clear();
 }
 
-void Kepernyo::MindPiszkos() { std::fill(piszkos_.begin(), piszkos_.end(), true); }
+void Kepernyo::MindPiszkos() { std::fill(piszkos_.begin(), piszkos_.end(), 1); }
 
 void Kepernyo::Sorlepes() {
   if (y_ < ablak_.y2)

@@ -64,7 +64,7 @@ class Kepernyo {
 
   // Change tracking for the renderer: rows written or cleared since the last Atvesz, and the
   // scrolls in the order they happened (rows marked dirty are those after all the scrolls).
-  bool Piszkos(int y) const { return piszkos_[y - 1]; }
+  bool Piszkos(int y) const { return piszkos_[static_cast<std::size_t>(y - 1)] != 0; }
   const std::vector<Gorgetes>& Gorgetesek() const { return gorgetesek_; }
   void Atvesz();  // the renderer has taken the changes: forget them
   void MindPiszkos();  // every row to be compared again (after a full repaint)
@@ -77,7 +77,7 @@ class Kepernyo {
   Cella& Hely(int x, int y) { return cellak_[Index(x, y)]; }
   void Sorlepes();  // one row down, scrolling at the window's bottom
   void Gorget();
-  void Jelol(int y) { piszkos_[y - 1] = true; }
+  void Jelol(int y) { piszkos_[static_cast<std::size_t>(y - 1)] = 1; }
 
   int szelesseg_;
   int magassag_;
@@ -89,7 +89,7 @@ class Kepernyo {
   // Screen row y is stored at row sorok_[y - 1] of cellak_: a scroll of whole rows moves these
   // numbers, not the cells.
   std::vector<int> sorok_;
-  std::vector<bool> piszkos_;
+  std::vector<char> piszkos_;  // one flag a row (not vector<bool>: a scroll moves them)
   std::vector<Gorgetes> gorgetesek_;
 };
 

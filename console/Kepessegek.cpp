@@ -49,12 +49,13 @@ bool Van(const char* nev) {
 std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r\x1b[H\x1b[2J" + kurzorMutat + kilep;
+  return alapSzin + "\x1b[r" + (kilepoTorles ? "\x1b[H\x1b[2J" : "") + kurzorMutat + kilep;
 }
 
 Kepessegek Ismeretlen() {
   Kepessegek k;
   k.hatterTorles = false;
+  k.kilepoTorles = true;
   return k;
 }
 
@@ -71,6 +72,7 @@ Kepessegek Lekerdez(const char* term) {
   k.kurzorRejt = Szoveg("civis");
   k.kurzorMutat = Szoveg("cnorm");
   k.alapSzin = Szoveg("sgr0", k.alapSzin);
+  k.kilepoTorles = k.belep.empty() || k.kilep.empty() || std::string_view(term).starts_with("screen");
   del_curterm(cur_term);
   return k;
 }

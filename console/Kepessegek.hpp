@@ -18,12 +18,15 @@ struct Kepessegek {
   std::string kurzorRejt = "\x1b[?25l";  // civis
   std::string kurzorMutat = "\x1b[?25h";  // cnorm
   std::string alapSzin = "\x1b[0m";      // sgr0
+  // The alternate screen may be missing or ignored (GNU screen by default, a terminal not
+  // known here): the screen is cleared before leaving.
+  bool kilepoTorles = false;
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;
-  // The bytes that give it back: default colours, no scroll region, the cursor shown, and a
-  // cleared screen under whatever the alternate screen hid (a terminal without one, or one
-  // that ignores it, then shows the shell a clean screen instead of the program's rows).
+  // The bytes that give it back: default colours, no scroll region, the cursor shown, the main
+  // screen; where that may not come back, a cleared screen, so the shell never starts on the
+  // program's rows.
   std::string Kilepo() const;
 };
 

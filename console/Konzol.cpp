@@ -2,7 +2,11 @@
 // returns; keys are decoded from the device's bytes, with a key's extended code owed to the next read.
 #include "console/Konzol.hpp"
 
+#include <algorithm>
+
 #include "console/Konverzio.hpp"
+#include "console/Noveles.hpp"
+#include "console/Rajzolando.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
@@ -12,25 +16,26 @@ namespace {
 Konzol* aktualis = nullptr;  // the one current console
 
 // What the plain stream shows of a character written to the screen: controls that move the
-// cursor stay; others would act on whatever reads the stream, so they become a stand-in.
+// cursor stay; every other character as the screen draws its cell, so that no control, bidi
+// mark or combining character acts on whatever reads the stream.
 void SimanHozzafuz(std::string& cel, char32_t k, bool mozgato) {
   if (mozgato && (k == U'\n' || k == U'\r' || k == U'\b')) {
     cel.push_back(static_cast<char>(k));
   } else if (k == 7 && mozgato) {
     // BEL does nothing on the screen.
-  } else if (k < 32 || k == 127 || (k >= 0x80 && k < 0xA0)) {
-    cel.push_back('?');
   } else {
-    Hozzafuz(cel, k);
+    Hozzafuz(cel, Rajzolando(k));
   }
 }
 
 }  // namespace
 
 Konzol::Konzol(Eszkoz& eszkoz)
-    : eszkoz_(eszkoz), kepernyo_(eszkoz.KezdoMeret().szelesseg, eszkoz.KezdoMeret().magassag) {}
+    : eszkoz_(eszkoz),
+      kepernyo_(Korlatoz(eszkoz.KezdoMeret()).szelesseg, Korlatoz(eszkoz.KezdoMeret()).magassag) {}
 
 void Konzol::AblakBeallit(int x1, int y1, int x2, int y2) {
+  Ujrarajzol();  // a terminal that grew since the last wait: the window may fit it now
   kepernyo_.AblakBeallit(x1, y1, x2, y2);
   Frissit();
 }
@@ -124,7 +129,19 @@ Billentyu Konzol::VarBillentyu() {
 }
 
 void Konzol::Ujrarajzol() {
-  if (eszkoz_.Ujrarajzolas()) Kiurit();
+  const std::optional<Meret> meret = eszkoz_.Ujrarajzolas();
+  if (!meret) return;
+  Kovet(*meret);
+  Kiurit();
+}
+
+// The model grows with the terminal, up to the cap, and never shrinks: what a smaller terminal
+// cannot show is kept for when it grows again.
+void Konzol::Kovet(Meret meret) {
+  const Meret uj = Korlatoz({std::max(meret.szelesseg, kepernyo_.Szelesseg()),
+                             std::max(meret.magassag, kepernyo_.Magassag())});
+  if (uj.szelesseg == kepernyo_.Szelesseg() && uj.magassag == kepernyo_.Magassag()) return;
+  kepernyo_ = Megnovelt(kepernyo_, uj.szelesseg, uj.magassag);
 }
 
 void Konzol::Visszhangoz(char32_t k) {

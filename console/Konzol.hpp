@@ -15,7 +15,7 @@ namespace konzol {
 
 class Konzol final : private BillentyuForras, private Visszhang {
  public:
-  // The screen takes the device's starting size.
+  // The screen takes the device's starting size, within MaxMeret.
   explicit Konzol(Eszkoz& eszkoz);
   Konzol(const Konzol&) = delete;
   Konzol& operator=(const Konzol&) = delete;
@@ -46,6 +46,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
   std::optional<Billentyu> KeszBillentyu();  // a key that needs no wait, if there is one
   Billentyu VarBillentyu();                  // waits as long as it takes
   void Ujrarajzol();                         // the whole screen again, if the device asks
+  void Kovet(Meret meret);                   // the model follows a terminal that grew
   void Kiirando(std::u32string_view szoveg);  // to the model and the plain stream
   void Frissit();  // makes the change visible, unless typed-ahead keys are still to come
 

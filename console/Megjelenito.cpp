@@ -1,8 +1,6 @@
 // The renderer: the model against a shadow of the terminal, sent as the cheapest difference.
 #include "console/Megjelenito.hpp"
 
-#include <wchar.h>
-
 #include <algorithm>
 
 #include "console/Rajzolando.hpp"
@@ -13,10 +11,6 @@ namespace konzol {
 namespace {
 
 constexpr Cella Ures{U' ', KezdoAttr};  // a cell as the terminal's cleared screen shows it
-// The terminal's width of a character, by the locale's tables.
-bool EgyCellas(char32_t k) { return wcwidth(static_cast<wchar_t>(k)) == 1; }
-
-char32_t Rajzolando(char32_t k) { return konzol::Rajzolando(k, EgyCellas); }
 
 int Bajtok(char32_t k) { return k < 0x80 ? 1 : k < 0x800 ? 2 : k < 0x10000 ? 3 : 4; }
 

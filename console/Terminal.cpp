@@ -1,12 +1,16 @@
-// The POSIX terminal: raw input with signals kept (Ctrl-C, Ctrl-Z and Ctrl-\ stay signals), the
-// alternate screen, and the terminal given back on every way out.
+// The POSIX terminal: raw input whose signal keys (Ctrl-C, Ctrl-Z and Ctrl-\, as stty set them)
+// are acted on here, the alternate screen, and the terminal given back on every way out.
 #include "console/Terminal.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -25,7 +29,7 @@ constexpr int Ki = STDOUT_FILENO;
 
 Meret MostaniMeret() {
   winsize w{};
-  if (ioctl(Ki, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 && w.ws_row > 0) return {w.ws_col, w.ws_row};
+  if (ioctl(Ki, TIOCGWINSZ, &w) == 0 && w.ws_col > 0 && w.ws_row > 0) return Korlatoz({w.ws_col, w.ws_row});
   return AlapMeret;
 }
 
@@ -33,10 +37,63 @@ void NyersMod() {
   termios t = jelek::allapot.eredeti;
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // the renderer's LF must keep the column
-  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  // ISIG off: the signal keys arrive as bytes (JelBillentyu), also from a terminal that is not
+  // the controlling one, where they would send nothing.
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN | ISIG);
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   tcsetattr(Be, TCSADRAIN, &t);
+}
+
+// Standard output a terminal and input not: what a person types on it is not echoed over the
+// screen; its signal keys stay as they are.
+void VisszhangNelkul() {
+  termios t = jelek::allapot.eredeti;
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+  tcsetattr(Ki, TCSADRAIN, &t);
+}
+
+// Descriptors 0, 1 and 2 are open before the program makes any of its own, so that none of
+// those lands there: a closed one gets /dev/null (the lowest free descriptor, so its own
+// number). A closed standard output gets it for reading, so every write fails as one to a
+// closed descriptor does. A closed standard input ends the program at once.
+void SzabvanyosLeirok() {
+  bool beZarva = false;
+  for (int fd : {Be, Ki, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    beZarva = beZarva || fd == Be;
+    open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+  }
+  if (beZarva) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
+}
+
+// The signal that byte b stands for among the terminal's signal keys as we found them (stty
+// intr, quit, susp), or 0. A key set to _POSIX_VDISABLE, or ISIG off, sends nothing.
+int JelBillentyu(unsigned char b) {
+  const termios& t = jelek::allapot.eredeti;
+  if ((t.c_lflag & ISIG) == 0) return 0;
+  constexpr std::pair<int, int> kulcsok[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
+  for (const auto& [hely, jel] : kulcsok) {
+    if (t.c_cc[hely] != _POSIX_VDISABLE && t.c_cc[hely] == b) return jel;
+  }
+  return 0;
+}
+
+// A signal key's signal, where the terminal would have sent it: to the whole job when this is
+// its controlling terminal and the job its foreground, else to this process alone.
+void JelKuld(int jelszam) {
+  if (tcgetpgrp(Be) == getpgrp())
+    kill(0, jelszam);
+  else
+    raise(jelszam);
+}
+
+using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
+
+// Milliseconds from now to the deadline, rounded up; 0 once it has passed.
+int Hatra(Ora::time_point hatarido) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(hatarido - Ora::now()).count();
+  return static_cast<int>(std::max<decltype(ms)>(ms, 0));
 }
 
 void MindetIr(std::string_view bajtok) {
@@ -65,14 +122,17 @@ TerminalEszkoz::TerminalEszkoz()
       megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
   auto& jel = jelek::allapot;
   if (pipe(jel.cso) != 0) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nem indítható (pipe)"};
-  for (int fd : jel.cso) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  for (int fd : jel.cso) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
   visszaallito_.Hozzaad([&jel] {
     close(jel.cso[0]);
     close(jel.cso[1]);
     jel.cso[0] = jel.cso[1] = -1;
   });
   jelek::Telepit(visszaallito_);
-  if (nyers_ && tcgetattr(Be, &jel.eredeti) != 0) nyers_ = false;
+  ModokMentese();
   jelek::KilepoBeallit(kepessegek_.Kilepo());
   visszaallito_.Hozzaad([&jel] {
     jelek::Visszaad();
@@ -81,11 +141,25 @@ TerminalEszkoz::TerminalEszkoz()
   Atvesz();
 }
 
+// Standard input's modes, to be made raw; else those of an output-only terminal, to lose echo.
+void TerminalEszkoz::ModokMentese() {
+  auto& jel = jelek::allapot;
+  if (nyers_ && tcgetattr(Be, &jel.eredeti) != 0) nyers_ = false;
+  csendes_ = isatty(Ki) == 1 && isatty(Be) != 1 && tcgetattr(Ki, &jel.eredeti) == 0;
+  jel.modFd = nyers_ ? Be : Ki;
+}
+
+// Each flag of the restore is set before the change it gives back, so that a signal in
+// between finds the restore armed.
 void TerminalEszkoz::Atvesz() {
   auto& jel = jelek::allapot;
-  if (nyers_) {
-    NyersMod();
+  if (nyers_ || csendes_) {
     jel.nyers = true;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (nyers_)
+      NyersMod();
+    else
+      VisszhangNelkul();
   }
   if (terminal_) {
     jel.kepernyo = true;
@@ -93,14 +167,20 @@ void TerminalEszkoz::Atvesz() {
   }
 }
 
-void TerminalEszkoz::Felfuggeszt() {
+void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
+  // Ignored by whoever started us (trap "" TSTP): a stop would leave a parent waiting on us.
+  if (jelek::Mellozott(SIGTSTP)) return;
   auto& jel = jelek::allapot;
   jelek::Visszaad();
   jel.kepernyo = jel.nyers = false;
   std::signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);  // stops here until continued
+  if (billentyurol)
+    JelKuld(SIGTSTP);  // stops here until continued
+  else
+    raise(SIGTSTP);
   jelek::FelfuggesztesUtan();
   Atvesz();
+  megjelenito_.Ervenytelenit();  // also for a frame drawn before the next wait repaints
   jel.ujrarajz = 1;
 }
 
@@ -110,21 +190,20 @@ void TerminalEszkoz::UresitCso() {
   }
 }
 
+// A timed wait that a signal interrupts goes on for the time left.
 Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
   auto& jel = jelek::allapot;
+  const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(std::max(varakozasMs, 0));
   for (;;) {
     if (jel.felfuggesztes) {
       jel.felfuggesztes = 0;
-      Felfuggeszt();
+      Felfuggeszt(false);
     }
     if (jel.ujrarajz && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
     pollfd p[2] = {{Be, POLLIN, 0}, {jel.cso[0], POLLIN, 0}};
-    const int r = poll(p, 2, varakozasMs);
+    const int r = poll(p, 2, varakozasMs < 0 ? -1 : Hatra(hatarido));
     if (r < 0) {
-      if (errno == EINTR) {
-        if (varakozasMs >= 0) return Bemenet::IdoLejart;
-        continue;
-      }
+      if (errno == EINTR) continue;
       return Bemenet::Vege;
     }
     if (r == 0) return Bemenet::IdoLejart;
@@ -136,12 +215,28 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
     char puffer[4096];
     const ssize_t n = read(Be, puffer, sizeof puffer);
     if (n > 0) {
-      cel.append(puffer, static_cast<std::size_t>(n));
-      return Bemenet::Adat;
+      if (Atad(cel, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+      continue;  // only signal keys, and the program goes on (a stop, an ignored signal)
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     return Bemenet::Vege;  // end of file, or a terminal that hung up
   }
+}
+
+// The bytes read, but the signal keys among them, which act at once: Ctrl-C and Ctrl-\ end the
+// program by their signal (unless it is ignored), Ctrl-Z stops it. True when cel grew.
+bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
+  const std::size_t volt = cel.size();
+  for (const char b : bajtok) {
+    const int jel = nyers_ ? JelBillentyu(static_cast<unsigned char>(b)) : 0;
+    if (jel == 0)
+      cel.push_back(b);
+    else if (jel == SIGTSTP)
+      Felfuggeszt(true);
+    else
+      JelKuld(jel);
+  }
+  return cel.size() > volt;
 }
 
 void TerminalEszkoz::Megjelenit(Kepernyo& kepernyo) {
@@ -167,6 +262,9 @@ std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
   return m;
 }
 
-std::unique_ptr<Eszkoz> RendszerEszkoz() { return std::make_unique<TerminalEszkoz>(); }
+std::unique_ptr<Eszkoz> RendszerEszkoz() {
+  SzabvanyosLeirok();
+  return std::make_unique<TerminalEszkoz>();
+}
 
 }  // namespace konzol

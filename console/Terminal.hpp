@@ -26,13 +26,18 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
 
  private:
   Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: standard input
-  void Felfuggeszt();  // Ctrl-Z: the terminal given back, the process stopped, then taken again
-  void Atvesz();       // raw mode and the alternate screen
+  bool Atad(std::string& cel, std::string_view bajtok);
+  // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
+  // terminal would stop it), then taken again.
+  void Felfuggeszt(bool billentyurol);
+  void ModokMentese();
+  void Atvesz();  // raw mode (or no echo) and the alternate screen
   void UresitCso();
 
   Kepessegek kepessegek_;
-  bool terminal_;  // the output is a terminal that can address its cursor
-  bool nyers_;  // standard input is a terminal we put in raw mode
+  bool terminal_;         // the output is a terminal that can address its cursor
+  bool nyers_;            // standard input is a terminal we put in raw mode
+  bool csendes_ = false;  // standard output alone is a terminal: its echo is off
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
   BajtBillentyuzet billentyuzet_{*this};

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "console/Rajzolando.hpp"
 #include "console/RendszerEszkoz.hpp"
 
 namespace konzol {
@@ -265,6 +266,8 @@ std::optional<Meret> WindowsEszkoz::Ujrarajzolas() {
   kurzor_.reset();
   return keret_.Meretje();
 }
+
+char32_t Rajzolando(char32_t k) { return Rajzolando(k, WinEgyCellas); }
 
 std::unique_ptr<Eszkoz> RendszerEszkoz() { return std::make_unique<WindowsEszkoz>(); }
 

@@ -1,16 +1,33 @@
-// tomb-proba: runs the six sections on the terminal and gives the terminal back as it found it.
+// tomb-proba: runs the six sections on the terminal and gives the terminal back as it found it,
+// also when a failure no code expected ends the program.
 #include <clocale>
 #include <cstdio>
+#include <exception>
 
 #include "console/Konzol.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "driver/Proba.hpp"
 
+namespace {
+
+constexpr int BelsoHibaStatusz = 2;  // a failure in the program itself (out of memory, say)
+
+// One line on standard error, whatever the text holds; allocates nothing, as it may follow a
+// failed allocation.
+void Uzenet(const char* elotte, const char* szoveg) {
+  std::fputs(elotte, stderr);
+  for (const char* c = szoveg; *c != '\0'; ++c) std::fputc(*c == '\n' || *c == '\r' ? ' ' : *c, stderr);
+  std::fputc('\n', stderr);
+}
+
+}  // namespace
+
 int main() {
-  // Character widths for the renderer; the program's own text is UTF-8 whatever the locale.
-  std::setlocale(LC_CTYPE, "C.UTF-8");
   try {
+    // The device first: it sees to the standard descriptors before anything opens a file.
     const auto eszkoz = konzol::RendszerEszkoz();
+    // Character widths for the renderer; the program's own text is UTF-8 whatever the locale.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     konzol::Konzol konzol(*eszkoz);
     konzol::Aktival(&konzol);
     proba::Futtat();
@@ -18,8 +35,17 @@ int main() {
     konzol::Aktival(nullptr);
     return 0;
   } catch (const konzol::KonzolLeallas& leallas) {
+    // The device is gone by now, and with it everything it changed on the terminal.
     konzol::Aktival(nullptr);
-    if (!leallas.uzenet.empty()) std::fprintf(stderr, "%s\n", leallas.uzenet.c_str());
+    if (!leallas.uzenet.empty()) Uzenet("", leallas.uzenet.c_str());
     return leallas.statusz;
+  } catch (const std::exception& hiba) {
+    konzol::Aktival(nullptr);
+    Uzenet("tomb-proba: belső hiba: ", hiba.what());
+    return BelsoHibaStatusz;
+  } catch (...) {
+    konzol::Aktival(nullptr);
+    Uzenet("tomb-proba: belső hiba", "");
+    return BelsoHibaStatusz;
   }
 }

@@ -139,3 +139,35 @@ TEST(Iras, JobbraIgazitasEsEgeszek) {
 }
 
 }  // namespace
+
+namespace {
+
+// Esc on a long entry is one frame, whether the terminal colours an erase (bce) or not.
+TEST(SorSzerkesztes, EscEgyetlenKeretbenToroliASort) {
+  struct Eset {
+    const char* nev;
+    bool bce;
+    std::size_t legfeljebb;  // bytes of the frame
+  };
+  const Eset esetek[] = {{"bce: one erase of the row", true, 16}, {"no bce: the blanks written", false, 60 + 16}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    konzol::Kepessegek kep;
+    kep.hatterTorles = e.bce;
+    SzkriptKonzol kt({std::string(60, '7'), "\x1b", "5\r"}, konzol::AlapMeret, kep);
+    konzol::HatterSzin(7);
+    konzol::SzovegSzin(0);
+    konzol::AblakTorles();
+    konzol::SzovegIr("e?");
+    EXPECT_EQ(Olvas().ertek, 5);
+    const auto& bajtok = kt.eszkoz.bajtokVarasnal;
+    const auto& irasok = kt.eszkoz.irasokVarasnal;
+    ASSERT_EQ(bajtok.size(), 3u);  // before the entry, before the Esc, before the 5
+    EXPECT_EQ(irasok[2] - irasok[1], 1);
+    EXPECT_LE(bajtok[2] - bajtok[1], e.legfeljebb);
+    EXPECT_EQ(Elso(kt.Sorok(), 2), (Sorok{"e?5", ""}));
+    EXPECT_TRUE(teszt::MindAttr(kt.Kep(), {1, 1, 80, 25}, 0x70));
+  }
+}
+
+}  // namespace

@@ -390,6 +390,30 @@ TEST_F(Megjelenites, EgysorosGorgetesSokkalKevesebbBajtMintATeljesUjrarajzolas) 
   EXPECT_LT(gorgetes * 20, teljes) << gorgetes << " bytes for the scroll, " << teljes << " for all";
 }
 
+// The terminal's own scroll, whether it fills the new row in the current background (bce) or
+// in its default colours, where the row's blanks must then be written.
+TEST_F(Megjelenites, EgysorosGorgetesBajtjaiBceVelEsNelkule) {
+  struct Eset {
+    bool bce;
+    std::size_t legfeljebb;
+  };
+  for (const Eset e : {Eset{true, 16}, Eset{false, 80 + 24}}) {
+    SCOPED_TRACE(e.bce ? "bce" : "no bce");
+    konzol::Kepessegek kep;
+    kep.hatterTorles = e.bce;
+    Allvany a(80, 25);
+    a.m = Megjelenito(80, 25, kep);
+    TeliKepernyo(a);
+    a.Ir(U"\r\n");
+    const std::size_t bajt = a.Frissit();
+    EXPECT_TRUE(Mutatja(a.k, a.v));
+    EXPECT_LE(bajt, e.legfeljebb);
+    if (!e.bce) {
+      EXPECT_GE(bajt, 80u);  // the blanks do go out
+    }
+  }
+}
+
 TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
   Allvany a(80, 25);
   a.Szin(0x70);

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "console/Utf8.hpp"
+#include "support/BceNelkul.hpp"
 #include "support/SzkriptKonzol.hpp"
 
 namespace {
@@ -110,7 +112,9 @@ struct Futas {
   teszt::SzkriptKonzol kt;
   std::optional<int> leallas;  // status when the program ended through the console
 
-  explicit Futas(const std::vector<std::string>& burstok, konzol::Meret meret = konzol::AlapMeret) : kt({}, meret) {
+  explicit Futas(const std::vector<std::string>& burstok, konzol::Meret meret = konzol::AlapMeret,
+                 konzol::Kepessegek kepessegek = {})
+      : kt({}, meret, std::move(kepessegek)) {
     for (const auto& b : burstok) kt.eszkoz.Gepel(b);
     try {
       proba::Futtat();
@@ -230,6 +234,43 @@ TEST(Bejaras, NagyobbKepernyonCsakAzAblakotErinti) {
   Sorok elvart = Modositas(true).Ablak();
   elvart.resize(30);
   EXPECT_EQ(f.Varas(21), elvart);
+}
+
+// What the emulator shows, as rows of text with trailing blanks dropped; and where a window cell
+// is not on light grey.
+Sorok Mutatott(const teszt::BceNelkul& v, std::vector<std::string>& nemSzurke) {
+  Sorok sorok;
+  for (int y = 1; y <= 25; ++y) {
+    std::u32string sor;
+    for (int x = 1; x <= 80; ++x) {
+      sor.push_back(v.Cel(x, y).kar);
+      if (v.Cel(x, y).hatter != 7) nemSzurke.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+    while (!sor.empty() && sor.back() == U' ') sor.pop_back();
+    sorok.push_back(konzol::Kodol(sor));
+  }
+  return sorok;
+}
+
+// A terminal that colours neither an erase nor a scroll (no bce) still shows every screen of
+// the walkthrough whole and black on light grey at every wait, from the renderer's bytes alone.
+TEST(Bejaras, BceNelkuliTerminalonIsMindenVarasnalSzurkeAzAblak) {
+  konzol::Kepessegek kep;
+  kep.hatterTorles = false;
+  const Futas f(Bejaras(), konzol::AlapMeret, kep);
+  ASSERT_FALSE(f.leallas);
+  const auto& e = f.kt.eszkoz;
+  teszt::BceNelkul v(80, 25);
+  std::size_t hol = 0;
+  for (std::size_t i = 0; i < e.bajtokVarasnal.size(); ++i) {
+    SCOPED_TRACE("wait " + std::to_string(i));
+    v.Bemenet(std::string_view(e.kiirt).substr(hol, e.bajtokVarasnal[i] - hol));
+    hol = e.bajtokVarasnal[i];
+    std::vector<std::string> nemSzurke;
+    EXPECT_EQ(Mutatott(v, nemSzurke), e.varakozasok[i]);
+    EXPECT_TRUE(nemSzurke.empty()) << nemSzurke.size() << " cells not on light grey, the first at " << nemSzurke[0];
+  }
+  EXPECT_TRUE(v.Ismeretlenek().empty()) << "a sequence the emulator does not know: " << v.Ismeretlenek()[0];
 }
 
 TEST(Leallas, SikertelenIrasUtanNincsTobbIrasEs217) {

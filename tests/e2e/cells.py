@@ -41,8 +41,28 @@ def look(state, ch):
     return str(sorted(seen.items(), key=str))
 
 
-state = {}
-for row in sys.stdin.read().split("\n"):
+def rows(text):
+    """Each row as a list of (character, state) pairs; the state carries over between rows."""
+    state = {}
+    out = []
+    for row in text.split("\n"):
+        cells = []
+        for i, part in enumerate(SGR.split(row)):
+            if i % 2:
+                apply(state, part)
+            else:
+                cells.extend((ch, dict(state)) for ch in part)
+        out.append(cells)
+    return out
+
+
+def main():
+    state = {}
+    for row in sys.stdin.read().split("\n"):
+        show(state, row)
+
+
+def show(state, row):
     runs = []
     # Split by the one group, the row alternates text and parameters.
     for i, part in enumerate(SGR.split(row)):
@@ -58,3 +78,7 @@ for row in sys.stdin.read().split("\n"):
     while runs and runs[-1][1] == "[]" and runs[-1][0].strip() == "":
         runs.pop()
     print(" | ".join(f"{text!r} {lk}" for text, lk in runs))
+
+
+if __name__ == "__main__":
+    main()

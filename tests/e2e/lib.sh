@@ -19,6 +19,8 @@ fail() {
 # and after, the exit status, the program's pid and its standard error. REDIR, if given, is
 # a redirection for the program, such as '</dev/null', '< <(printf 7)' or '>"$WORK/log"'.
 # The shell survives the signal keys (Ctrl-C, Ctrl-\) so that it can record what happened.
+# PROG_SETUP, if set, holds shell lines run just before the program (export TERM=...), and
+# PANE_WRAP a command that the pane runs the shell under (screen -c /dev/null, say).
 start() {
   local w=${1:-80} h=${2:-25} redir=${3:-}
   rm -f "$WORK/before" "$WORK/after" "$WORK/status" "$WORK/pid" "$WORK/err"
@@ -28,13 +30,14 @@ trap : INT QUIT
 ulimit -c 0
 stty -g >"$WORK/before"
 echo "shell screen"
+${PROG_SETUP:-}
 bash -c 'echo \$\$ >"\$0"; exec "\$1"' "$WORK/pid" "$PROG" 2>"$WORK/err" $redir
 echo \$? >"$WORK/status"
 stty -g >"$WORK/after"
 echo "shell again"
 exec sleep 600
 RUN
-  t new-session -d -s e2e -x "$w" -y "$h" "LC_ALL=C.UTF-8 bash $WORK/run.sh"
+  t new-session -d -s e2e -x "$w" -y "$h" "LC_ALL=C.UTF-8 ${PANE_WRAP:-} bash $WORK/run.sh"
   t set-option -g status off >/dev/null
 }
 
@@ -141,4 +144,31 @@ last_sections() {
   expect_screen "$x/6-modositas.txt"
   keys x
   expect_screen "$x/6-lista.txt"
+}
+
+# Waits until some row of the pane holds the text; fails after 10 s.
+expect_text() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  screen >&2
+  fail "no row shows $1"
+}
+
+# Every cell of the top-left 80 x 25 of the pane is on light grey. With GREY=written only the
+# cells tmux shows as written are judged (see grey.py).
+expect_grey() {
+  local bad
+  bad=$(t capture-pane -p -e -N -t e2e | python3 "$E2E_DIR/grey.py" 80 25 ${GREY:-}) || true
+  [[ -z $bad ]] || fail "cells not on light grey: $bad"
+}
+
+# The shell has the whole screen back: no row of the program stays, the shell's own rows only.
+expect_clean_exit() {
+  local rows
+  rows=$(screen | grep -v -x -e 'shell screen' -e 'shell again' -e '' || true)
+  [[ -z $rows ]] || fail "rows of the program left on the screen: $rows"
+  [[ $(screen | tail -1) == "shell again" ]] || fail "the shell's row is not the last one"
 }

@@ -25,33 +25,39 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
   return true;
 }
 
-SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal)
-#ifdef _WIN32
-    : meret_(meret), terminal_(terminal), megjelenito_(meret) {}
-#else
-    : meret_(meret), terminal_(terminal), megjelenito_(meret.szelesseg, meret.magassag) {}
-#endif
+SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal, konzol::Kepessegek kepessegek)
+    : meret_(meret), terminal_(terminal), megjelenito_(meret.szelesseg, meret.magassag, std::move(kepessegek)) {}
 
 konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
   if (varakozasMs >= 0) return konzol::Bemenet::IdoLejart;
+  if (!sorban_.empty() && sorban_.front().meret) {
+    ujMeret_ = sorban_.front().meret;
+    sorban_.pop_front();
+    return konzol::Bemenet::IdoLejart;
+  }
   if (konzol_ != nullptr) {
     varakozasok.push_back(Sorok(konzol_->Model()));
     varakozasKepek.push_back(konzol_->Model());
   }
+  bajtokVarasnal.push_back(kiirt.size());
+  irasokVarasnal.push_back(kiirasok_);
   if (sorban_.empty()) return konzol::Bemenet::Vege;
-  cel += sorban_.front();
+  cel += sorban_.front().bajtok;
   sorban_.pop_front();
   return konzol::Bemenet::Adat;
 }
 
+std::optional<konzol::Meret> SzkriptEszkoz::Ujrarajzolas() {
+  const auto meret = ujMeret_;
+  ujMeret_.reset();
+  if (meret) megjelenito_.Atmeretez(meret->szelesseg, meret->magassag);
+  return meret;
+}
+
 void SzkriptEszkoz::Megjelenit(konzol::Kepernyo& kepernyo) {
-#ifdef _WIN32
-  if (!megjelenito_.Keret(kepernyo).empty()) Kiir({});  // a frame with cells to write is a write
-#else
   const std::string bajtok = megjelenito_.Keret(kepernyo);
   if (!bajtok.empty()) Kiir(bajtok);
-#endif
 }
 
 void SzkriptEszkoz::Kiir(std::string_view bajtok) {
@@ -60,8 +66,9 @@ void SzkriptEszkoz::Kiir(std::string_view bajtok) {
   kiirt += bajtok;
 }
 
-SzkriptKonzol::SzkriptKonzol(std::initializer_list<std::string_view> burstok, konzol::Meret meret)
-    : eszkoz(meret) {
+SzkriptKonzol::SzkriptKonzol(std::initializer_list<std::string_view> burstok, konzol::Meret meret,
+                             konzol::Kepessegek kepessegek)
+    : eszkoz(meret, true, std::move(kepessegek)) {
   for (auto b : burstok) eszkoz.Gepel(b);
   konzol = std::make_unique<konzol::Konzol>(eszkoz);
   eszkoz.Figyel(konzol.get());

@@ -4,6 +4,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,7 @@
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
 #include "console/Konzol.hpp"
-#ifdef _WIN32
-#include "console/WinKeret.hpp"
-#else
 #include "console/Megjelenito.hpp"
-#endif
 
 namespace teszt {
 
@@ -27,17 +24,23 @@ bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr 
 
 class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
  public:
-  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true);
+  explicit SzkriptEszkoz(konzol::Meret meret = konzol::AlapMeret, bool terminal = true,
+                         konzol::Kepessegek kepessegek = {});
 
   // One burst of typed bytes; a read that waits with a timeout never gets the next burst.
-  void Gepel(std::string_view bajtok) { sorban_.emplace_back(bajtok); }
+  void Gepel(std::string_view bajtok) { sorban_.push_back({std::string(bajtok), std::nullopt}); }
+  // The terminal takes this size before the next burst: the wait that meets it asks for a
+  // repaint (no screen is captured for it), and the wait after it captures the screen.
+  void Atmeretez(konzol::Meret meret) { sorban_.push_back({{}, meret}); }
   // Write failures from the n-th write on (a frame or plain bytes; 0: the first).
   void IrasHibaTol(int n) { hibaTol_ = n; }
 
   // The screen at every wait for a person, taken before the next burst is handed over.
   std::vector<std::vector<std::string>> varakozasok;
   std::vector<konzol::Kepernyo> varakozasKepek;
-  std::string kiirt;    // every byte written: the renderer's (none on Windows), or the plain stream's
+  std::string kiirt;    // every byte written: the renderer's, or the plain stream's
+  std::vector<std::size_t> bajtokVarasnal;  // kiirt's size at every wait
+  std::vector<int> irasokVarasnal;          // the writes made by every wait
   int szunetMs = 0;     // pauses asked for, in all
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
@@ -51,20 +54,21 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ms) override { szunetMs += ms; }
-  std::optional<konzol::Meret> Ujrarajzolas() override { return std::nullopt; }
+  std::optional<konzol::Meret> Ujrarajzolas() override;
 
  private:
   konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;  // the script's bursts
 
   konzol::Meret meret_;
   bool terminal_;
-#ifdef _WIN32
-  konzol::WinKeret megjelenito_;  // a Windows build has the console's frames, not terminal bytes
-#else
   konzol::Megjelenito megjelenito_;
-#endif
   konzol::BajtBillentyuzet billentyuzet_{*this};
-  std::deque<std::string> sorban_;
+  struct Lepes {
+    std::string bajtok;
+    std::optional<konzol::Meret> meret;  // a resize instead of bytes
+  };
+  std::deque<Lepes> sorban_;
+  std::optional<konzol::Meret> ujMeret_;  // resized, not yet repainted
   int hibaTol_ = -1;
   int kiirasok_ = 0;
   const konzol::Konzol* konzol_ = nullptr;
@@ -74,7 +78,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 class SzkriptKonzol {
  public:
   explicit SzkriptKonzol(std::initializer_list<std::string_view> burstok = {},
-                         konzol::Meret meret = konzol::AlapMeret);
+                         konzol::Meret meret = konzol::AlapMeret, konzol::Kepessegek kepessegek = {});
   ~SzkriptKonzol();
   SzkriptKonzol(const SzkriptKonzol&) = delete;
   SzkriptKonzol& operator=(const SzkriptKonzol&) = delete;

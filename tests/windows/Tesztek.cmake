@@ -8,14 +8,17 @@ add_subdirectory(${TOMB_GTEST_FORRAS} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 
-# The scripted device of the whole-program tests; libvterm is not there.
-add_library(teszt_tamogatas STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/SzkriptKonzol.cpp)
+# The test support as on POSIX, less libvterm. The scripted device renders its frames with the
+# terminal's renderer, which is pure (model in, bytes out): it comes along, though the .exe has
+# no use for it.
+file(GLOB tamogatas_forras CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${CMAKE_SOURCE_DIR}/console/Megjelenito.cpp)
 target_link_libraries(teszt_tamogatas PUBLIC driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
-# The terminal's renderer, capabilities and signals are not in a Windows build.
+# The terminal device, its capabilities and signals are not in a Windows build.
 file(GLOB teszt_fajlok CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Megjelenito|Kepessegek|Terminal|Jelek)[^/]*_test\\.cpp$")
+list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|Jelek)[^/]*_test\\.cpp$")
 foreach(fajl ${teszt_fajlok})
   get_filename_component(nev ${fajl} NAME_WE)
   add_executable(${nev} ${fajl})
