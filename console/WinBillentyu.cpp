@@ -94,6 +94,7 @@ std::optional<Billentyu> WinBillentyuAtalakito::Atalakit(const WinKulcsEsemeny& 
     return Kit(kod::ShiftTab);
   }
   if (e.kar != 0) return Karakter(e.kar, elotte);
+  if (e.virtualis == win::VkEsc) return Billentyu::Karakter(27);  // Wine sends it with no character
   if (k == nullptr) return std::nullopt;
   const std::uint8_t c = shift ? k->shift : k->sima;
   return c != 0 ? std::optional(Kit(c)) : std::nullopt;

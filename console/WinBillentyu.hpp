@@ -19,6 +19,7 @@ inline constexpr std::uint32_t NumLock = 0x0020, ScrollLock = 0x0040, CapsLock =
 inline constexpr std::uint32_t Kiterjesztett = 0x0100;  // ENHANCED_KEY
 // Virtual keys that the mapping must tell apart.
 inline constexpr std::uint16_t VkAlt = 0x12;                        // VK_MENU
+inline constexpr std::uint16_t VkEsc = 0x1B;                        // VK_ESCAPE
 inline constexpr std::uint16_t VkNumpad0 = 0x60, VkNumpad9 = 0x69;  // VK_NUMPAD0..9
 }  // namespace win
 

@@ -101,6 +101,7 @@ WindowsEszkoz::WindowsEszkoz() : be_(GetStdHandle(STD_INPUT_HANDLE)), ki_(GetStd
   konzolBe_ = KonzolMod(be_, mod);
   talalt_.mod = mod;
   konzolKi_ = KonzolMod(ki_, mod);
+  if (konzolBe_) megszakitas_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   Atvesz();
   aktiv = this;
   SetConsoleCtrlHandler(Esemenykezelo, TRUE);
@@ -110,6 +111,7 @@ WindowsEszkoz::~WindowsEszkoz() {
   SetConsoleCtrlHandler(Esemenykezelo, FALSE);
   Visszaad();
   aktiv = nullptr;
+  if (megszakitas_ != nullptr) CloseHandle(megszakitas_);
 }
 
 void WindowsEszkoz::Atvesz() {
@@ -146,17 +148,19 @@ void WindowsEszkoz::Visszaad() {
 }
 
 void WindowsEszkoz::Megszakitas() {
-  if (konzolBe_) {
-    // The key as the keyboard gives it: the reading thread then leaves the way it always does.
-    INPUT_RECORD r{};
-    r.EventType = KEY_EVENT;
-    r.Event.KeyEvent = {TRUE, 1, 'C', 46, {}, LEFT_CTRL_PRESSED};
-    r.Event.KeyEvent.uChar.UnicodeChar = 3;
-    DWORD n = 0;
-    if (WriteConsoleInputW(be_, &r, 1, &n) && n == 1) return;
+  if (konzolBe_ && megszakitas_ != nullptr) {
+    // The reading thread wakes and leaves the way the key makes it leave.
+    SetEvent(megszakitas_);
+    return;
   }
-  Visszaad();
+  Visszaad();  // a pipe's read cannot be woken: the program ends here
   ExitProcess(CtrlCStatusz);
+}
+
+void WindowsEszkoz::MegszakitasE() const {
+  if (megszakitas_ != nullptr && WaitForSingleObject(megszakitas_, 0) == WAIT_OBJECT_0) {
+    throw KonzolLeallas{CtrlCStatusz, {}};
+  }
 }
 
 bool WindowsEszkoz::Esemenyek() {
@@ -180,6 +184,7 @@ bool WindowsEszkoz::Esemenyek() {
 
 Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
   if (!konzolBe_) return billentyuzet_.Olvas(cel, varakozasMs);
+  MegszakitasE();
   const ULONGLONG hatar = GetTickCount64() + static_cast<ULONGLONG>(std::max(varakozasMs, 0));
   for (;;) {
     if (!kulcsok_.empty()) {
@@ -194,7 +199,9 @@ Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
       var = most >= hatar ? 0 : static_cast<DWORD>(hatar - most);
     }
     // Records that make no key (releases, focus) are read and dropped, then the wait goes on.
-    const DWORD w = WaitForSingleObject(be_, var);
+    const HANDLE mire[] = {be_, megszakitas_};
+    const DWORD w = WaitForMultipleObjects(megszakitas_ != nullptr ? 2 : 1, mire, FALSE, var);
+    MegszakitasE();
     if (w == WAIT_TIMEOUT && varakozasMs < 0) {
       ujrarajz_ = AblakValtozott();
       continue;
@@ -206,6 +213,7 @@ Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
 
 bool WindowsEszkoz::Elore() {
   if (!konzolBe_) return billentyuzet_.Elore();
+  MegszakitasE();
   DWORD n = 0;
   if (kulcsok_.empty() && GetNumberOfConsoleInputEvents(be_, &n) && n > 0) Esemenyek();
   return !kulcsok_.empty();

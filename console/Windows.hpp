@@ -34,7 +34,8 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
 
   // The console as it was found; once, whoever calls first (the end, or a console event).
   void Visszaad();
-  // Ctrl-C reported by the console, on its handler's thread: leaves with 130 as the key does.
+  // Ctrl-C reported by the console, on its handler's thread: the program leaves with 130, as
+  // it does for the key.
   void Megszakitas();
 
  private:
@@ -43,6 +44,7 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
   bool Esemenyek();        // the waiting input records into kulcsok_; false when reading fails
   void Kurzor(const Kepernyo& k);
   bool AblakValtozott() const;  // the window is no longer where or as large as drawn on
+  void MegszakitasE() const;    // throws KonzolLeallas(130) once Ctrl-C was reported
 
   // What was found, to give back: the input mode, the window's place and cells, the cursor.
   struct Talalt {
@@ -55,6 +57,7 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
 
   void* be_;
   void* ki_;
+  void* megszakitas_ = nullptr;  // an event: Ctrl-C reported, for the reading thread
   bool konzolBe_ = false;
   bool konzolKi_ = false;
   Talalt talalt_;

@@ -80,6 +80,7 @@ const std::vector<Eset>& Tablazat() {
       {"Tab", {Le(VkTab, 15, '\t')}, {K('\t')}},
       {"Backspace", {Le(VkBack, 14, '\b')}, {K('\b')}},
       {"Esc", {Le(VkEsc, 1, 27)}, {K(27)}},
+      {"Esc with no character (Wine)", {Le(VkEsc, 1)}, {K(27)}},
       {"Space", {Le(VkSpace, 57, ' ')}, {K(' ')}},
       {"Ctrl-C is a key", {Le('C', 46, 3, Ctrl)}, {K(3)}},
       {"Ctrl-A", {Le('A', 30, 1, JCtrl)}, {K(1)}},

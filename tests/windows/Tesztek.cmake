@@ -28,12 +28,17 @@ foreach(fajl ${teszt_fajlok})
 endforeach()
 
 # The .exe in a terminal under wine, through the same end-to-end scripts and expected screens as
-# on POSIX: the walkthrough, the plain streams, the failed writes. (Wine's console host decodes
-# the terminal's escape sequences and resizes itself, so those tests stay POSIX's.)
+# on POSIX: the walkthrough and the failed writes; and the keys with no character. Wine's console
+# host decodes the terminal's escape sequences and sizes itself, and a Ctrl-C also reaches the
+# host, which may close the console first: the tests of those stay POSIX's.
 set(TOMB_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-foreach(nev walkthrough plain_streams write_failure)
-  add_test(NAME wine_${nev}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${nev}_test.sh ${CMAKE_CURRENT_LIST_DIR}/tomb-proba.sh)
+set(vegponti
+    ${CMAKE_CURRENT_SOURCE_DIR}/e2e/walkthrough_test.sh
+    ${CMAKE_CURRENT_SOURCE_DIR}/e2e/write_failure_test.sh
+    ${CMAKE_CURRENT_LIST_DIR}/keys_test.sh)
+foreach(fajl ${vegponti})
+  get_filename_component(nev ${fajl} NAME_WE)
+  add_test(NAME wine_${nev} COMMAND bash ${fajl} ${CMAKE_CURRENT_LIST_DIR}/tomb-proba.sh)
   set_tests_properties(wine_${nev} PROPERTIES TIMEOUT 300 ENVIRONMENT
                        "TOMB_EXE=$<TARGET_FILE:tomb-proba>;HOST_CLEARS=1")
 endforeach()

@@ -6,11 +6,12 @@ BUILD=${1:-build-windows}
 export WINEPREFIX
 WINEPREFIX=$(realpath "$BUILD")/wineprefix
 export WINEDEBUG=-all LANG=C.UTF-8
-trap 'wineserver -k 2>/dev/null || true' EXIT
+WINESERVER=/usr/lib/wine/wineserver64  # wine64's own, whatever the wine alternatives say
+trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
 
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
   echo "wine prefix: $WINEPREFIX"
   timeout 300 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-  wineserver -w
+  "$WINESERVER" -w
 fi
 ctest --test-dir "$BUILD" --output-on-failure -j"${JOBS:-2}"
