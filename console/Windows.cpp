@@ -83,7 +83,8 @@ std::optional<SMALL_RECT> AblakHelye(HANDLE ki) {
   return info.srWindow;
 }
 
-Meret Merete(const SMALL_RECT& a) { return {a.Right - a.Left + 1, a.Bottom - a.Top + 1}; }
+// The window's size, as much of it as the model and the shadow hold.
+Meret Merete(const SMALL_RECT& a) { return Korlatoz({a.Right - a.Left + 1, a.Bottom - a.Top + 1}); }
 
 void MindetIr(HANDLE h, std::string_view bajtok) {
   while (!bajtok.empty()) {
@@ -121,14 +122,14 @@ void WindowsEszkoz::Atvesz() {
     const SMALL_RECT& a = info.srWindow;
     talalt_.bal = bal_ = a.Left;
     talalt_.felso = felso_ = a.Top;
-    talalt_.meret = Merete(a);
+    talalt_.meret = {a.Right - a.Left + 1, a.Bottom - a.Top + 1};  // all of it, to give back
     for (int y = 0; y < talalt_.meret.magassag; ++y) {
       const auto sor = SortOlvas(ki_, bal_, felso_ + y, talalt_.meret.szelesseg);
       talalt_.cellak.insert(talalt_.cellak.end(), sor.begin(), sor.end());
     }
     talalt_.kurzorX = info.dwCursorPosition.X;
     talalt_.kurzorY = info.dwCursorPosition.Y;
-    keret_.Atmeretez(talalt_.meret);
+    keret_.Atmeretez(Merete(a));
   }
   // Raw keys: no line editing, no echo, Ctrl-C a key of its own; resizes reported. Quick Edit
   // and the insert mode stay as the user has them.
