@@ -27,7 +27,6 @@ constexpr DWORD AblakFigyelesMs = 100;
 
 // The device that a console event (Ctrl-Break, the window closed) must give back.
 std::atomic<WindowsEszkoz*> aktiv{nullptr};
-std::atomic<bool> visszaadva{false};
 
 // Runs on a thread of its own. Ctrl-C comes here when the console still processes it (Wine
 // does even with processed input off); the rest end the process once the console is given back.
@@ -137,7 +136,7 @@ void WindowsEszkoz::Atvesz() {
 }
 
 void WindowsEszkoz::Visszaad() {
-  if (visszaadva.exchange(true)) return;
+  if (visszaadva_.exchange(true)) return;
   if (konzolBe_) SetConsoleMode(be_, talalt_.mod);
   if (!konzolKi_) return;
   const int w = talalt_.meret.szelesseg;

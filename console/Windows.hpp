@@ -2,6 +2,7 @@
 // with their scan codes straight to PC codes; plain streams when the standard handles are no
 // console. What it changes (input mode, the window's cells, the cursor) it gives back.
 #pragma once
+#include <atomic>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -61,6 +62,7 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
   bool konzolBe_ = false;
   bool konzolKi_ = false;
   Talalt talalt_;
+  std::atomic<bool> visszaadva_{false};  // given back already: by the end or by a console event
   int bal_ = 0;  // the window's top-left cell in the buffer, where the model is drawn
   int felso_ = 0;
   std::optional<std::pair<int, int>> kurzor_;  // where the cursor was last put
