@@ -35,6 +35,19 @@ fuzz:
 clean:
 	rm -rf $(BUILD) build-san build-bench build-fuzz
 
+# Delivery: the program and its manual page under PREFIX (DESTDIR staged, as make install does
+# elsewhere), the Debian package in $(BUILD)/, and the screen pictures in docs/.
+PREFIX ?= /usr/local
+.PHONY: install package screenshots
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+screenshots: build
+	./$(BUILD)/kepernyokep ./$(BUILD)/tomb-proba docs
+
 # Windows: a static .exe cross-built with mingw-w64, and its tests under wine.
 .PHONY: windows test-windows clean-windows
 windows:

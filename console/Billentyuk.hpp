@@ -1,11 +1,13 @@
-// A pure key decoder: bytes in, keys out. UTF-8 to one character, escape sequences to a PC
-// extended code, a lone Esc decided by a timeout the caller reports. No file descriptor inside.
+// A pure key decoder: bytes in, keys out. UTF-8 to one character, escape sequences (with their
+// Shift, Ctrl and Alt) and ESC-prefixed keys to a PC extended code, a lone Esc decided by a
+// timeout the caller reports. No file descriptor inside.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace konzol {
 
@@ -18,16 +20,41 @@ struct Billentyu {
   static Billentyu Kiterjesztett(std::uint8_t kod) { return {0, kod}; }
 };
 
-// PC extended codes of the keys with no character.
+// PC extended codes of the unmodified keys with no character. The Shift, Ctrl and Alt forms
+// follow the PC's own table (Billentyuk.cpp).
 namespace kod {
 inline constexpr std::uint8_t Fel = 72, Le = 80, Balra = 75, Jobbra = 77;
 inline constexpr std::uint8_t Home = 71, End = 79, PgUp = 73, PgDn = 81, Ins = 82, Del = 83;
 inline constexpr std::uint8_t F1 = 59, F10 = 68, F11 = 133, F12 = 134;
 inline constexpr std::uint8_t ShiftTab = 15, CtrlSpace = 3;  // Ctrl-Space / NUL gives 0, 3
+inline constexpr std::uint8_t Kozep = 76;                     // the keypad's centre (5)
+// Alt with a key the PC has no Alt code for (Alt+á, Alt with the keypad's centre): a code no
+// PC key gives, so that a key wait still ends and nothing is typed.
+inline constexpr std::uint8_t AltMas = 167;
 }  // namespace kod
+
+// A key capability of terminfo (kcuu1, kf5, kRIT5...) and the key it names.
+struct TerminfoKulcs {
+  std::string nev;
+  Billentyu kulcs;
+};
+// Every key capability whose key has a PC code: the names a terminal's entry is asked for.
+std::vector<TerminfoKulcs> TerminfoKulcsok();
 
 class Dekoder {
  public:
+  // escAlt: ESC followed by a key is Alt with that key, as a terminal sends it (the default).
+  // Without it (input that is not a terminal, such as a pipe) ESC followed by anything but
+  // "[" or "O" is the Esc key at once and the next byte is decoded afresh; escape sequences
+  // are decoded in both.
+  explicit Dekoder(bool escAlt = true) : escAlt_(escAlt) {}
+  void EscAlt(bool be) { escAlt_ = be; }
+
+  // A key string of the terminal in use, from its terminfo entry. Kept only when it starts
+  // with ESC and the decoder would not make it a key of its own; those it knows stay as they
+  // are. Returns whether it was kept.
+  bool Tanul(std::string_view sorozat, Billentyu kulcs);
+
   // Bytes as they came from the device, in any chunks.
   void Etet(std::string_view bajtok);
   // The next whole key, or nothing while the bytes so far may still become one. With
@@ -39,11 +66,16 @@ class Dekoder {
 
  private:
   void Elvesz(std::size_t n);  // the first n held bytes are decided
+  // A learned string at the front of b: its key (the bytes taken), or nothing; varni is set
+  // while b is the start of one.
+  std::optional<Billentyu> Tanultbol(std::string_view b, bool& varni);
 
   std::string puffer_;
   std::size_t hol_ = 0;    // puffer_ before hol_ is already decoded
+  bool escAlt_;
   bool eldobas_ = false;   // inside an overlong sequence: its rest is dropped as it comes
   bool lejart_ = false;    // the timeout passed after the last byte: the held bytes are settled
+  std::vector<std::pair<std::string, Billentyu>> tanult_;  // the entry's strings it learned
 };
 
 }  // namespace konzol

@@ -59,7 +59,7 @@ Kepessegek Ismeretlen() {
   return k;
 }
 
-Kepessegek Lekerdez(const char* term) {
+Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek) {
   if (term == nullptr || *term == '\0') return Ismeretlen();
   int hiba = 0;
   if (setupterm(term, STDOUT_FILENO, &hiba) != OK) return Ismeretlen();
@@ -72,6 +72,9 @@ Kepessegek Lekerdez(const char* term) {
   k.kurzorRejt = Szoveg("civis");
   k.kurzorMutat = Szoveg("cnorm");
   k.alapSzin = Szoveg("sgr0", k.alapSzin);
+  for (const std::string& nev : kulcsNevek) {
+    if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
+  }
   k.kilepoTorles = k.belep.empty() || k.kilep.empty() || std::string_view(term).starts_with("screen");
   del_curterm(cur_term);
   return k;

@@ -2,6 +2,8 @@
 // terminal device ask this, nothing else reads TERM. An unknown terminal gets safe defaults.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace konzol {
 
@@ -21,6 +23,8 @@ struct Kepessegek {
   // The alternate screen may be missing or ignored (GNU screen by default, a terminal not
   // known here): the screen is cleared before leaving.
   bool kilepoTorles = false;
+  // The key strings the entry has, of the capabilities asked for: name and string.
+  std::vector<std::pair<std::string, std::string>> kulcsok;
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;
@@ -34,7 +38,7 @@ struct Kepessegek {
 Kepessegek Ismeretlen();
 
 // The entry of the terminal named term (nullptr: TERM unset), through terminfo, which also
-// honours TERMINFO and ~/.terminfo.
-Kepessegek Lekerdez(const char* term);
+// honours TERMINFO and ~/.terminfo; with the strings of the key capabilities named.
+Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek = {});
 
 }  // namespace konzol

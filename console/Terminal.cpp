@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -67,6 +70,22 @@ void SzabvanyosLeirok() {
   if (beZarva) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
 }
 
+// The key capabilities the decoder gives a meaning to.
+std::vector<std::string> KulcsNevek() {
+  std::vector<std::string> nevek;
+  for (auto& k : TerminfoKulcsok()) nevek.push_back(std::move(k.nev));
+  return nevek;
+}
+
+// The entry's key strings that the decoder does not know already.
+void KulcsokatTanul(Dekoder& dekoder, const Kepessegek& kepessegek) {
+  for (const auto& k : TerminfoKulcsok()) {
+    for (const auto& [nev, sorozat] : kepessegek.kulcsok) {
+      if (nev == k.nev) dekoder.Tanul(sorozat, k.kulcs);
+    }
+  }
+}
+
 // The signal that byte b stands for among the terminal's signal keys as we found them (stty
 // intr, quit, susp), or 0. A key set to _POSIX_VDISABLE, or ISIG off, sends nothing.
 int JelBillentyu(unsigned char b) {
@@ -115,11 +134,14 @@ void MindetIr(std::string_view bajtok) {
 }  // namespace
 
 TerminalEszkoz::TerminalEszkoz()
-    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM")) : Ismeretlen()),
+    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
       terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
       megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
+  // ESC before a key is Alt only as a keyboard sends it; from a pipe it is the Esc key.
+  billentyuzet_.Dekodolo().EscAlt(nyers_);
+  if (nyers_) KulcsokatTanul(billentyuzet_.Dekodolo(), kepessegek_);
   auto& jel = jelek::allapot;
   if (pipe(jel.cso) != 0) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nem indítható (pipe)"};
   for (int fd : jel.cso) {

@@ -102,6 +102,8 @@ WindowsEszkoz::WindowsEszkoz() : be_(GetStdHandle(STD_INPUT_HANDLE)), ki_(GetStd
   talalt_.mod = mod;
   konzolKi_ = KonzolMod(ki_, mod);
   if (konzolBe_) megszakitas_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  // Bytes come only from a pipe or a file here, never from a keyboard: ESC is the Esc key.
+  billentyuzet_.Dekodolo().EscAlt(false);
   Atvesz();
   aktiv = this;
   SetConsoleCtrlHandler(Esemenykezelo, TRUE);

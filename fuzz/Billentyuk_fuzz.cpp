@@ -1,11 +1,13 @@
-// The key decoder under random chunks and pauses. Between two pauses, how the bytes were cut
-// must not change the keys; every key must be one the console can hand on.
+// The key decoder under random chunks and pauses, reading a terminal or a pipe. Between two
+// pauses, how the bytes were cut must not change the keys; every key must be one the console
+// can hand on.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/Billentyuk.hpp"
@@ -20,16 +22,22 @@ namespace kod = konzol::kod;
   std::abort();
 }
 
+// The PC extended codes a key may carry: the grey and function keys with their Shift, Ctrl
+// and Alt forms, Alt with the typing keys, Ctrl-Space, and AltMas.
+bool KodErvenyes(std::uint8_t k) {
+  static constexpr std::pair<int, int> tartomanyok[] = {
+      {3, 3},     {14, 28},   {30, 41},   {43, 53},   {57, 57},   {59, 68},   {71, 73},
+      {75, 77},   {79, 141},  {143, 143}, {145, 148}, {151, 153}, {155, 155}, {157, 157},
+      {159, 163}, {165, 165}, {kod::AltMas, kod::AltMas}};
+  for (const auto& [tol, ig] : tartomanyok) {
+    if (k >= tol && k <= ig) return true;
+  }
+  return false;
+}
+
 bool Ervenyes(const Billentyu& b) {
   if (b.kar != 0) return b.kod == 0 && b.kar <= 0x10FFFF && !(b.kar >= 0xD800 && b.kar <= 0xDFFF);
-  switch (b.kod) {
-    case kod::Fel: case kod::Le: case kod::Balra: case kod::Jobbra: case kod::Home:
-    case kod::End: case kod::PgUp: case kod::PgDn: case kod::Ins: case kod::Del:
-    case kod::F11: case kod::F12: case kod::ShiftTab: case kod::CtrlSpace:
-      return true;
-    default:
-      return b.kod >= kod::F1 && b.kod <= kod::F10;
-  }
+  return KodErvenyes(b.kod);
 }
 
 void Gyujt(konzol::Dekoder& d, bool lejart, std::vector<Billentyu>& ki) {
@@ -46,7 +54,8 @@ void Szunet(konzol::Dekoder& d, std::vector<Billentyu>& ki) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   FuzzedDataProvider f(adat, meret);
-  konzol::Dekoder darabos, egyben;
+  const bool terminal = f.ConsumeBool();  // ESC before a key is Alt, or (a pipe) the Esc key
+  konzol::Dekoder darabos(terminal), egyben(terminal);
   std::vector<Billentyu> kiDarabos, kiEgyben;
   std::string szakasz;  // the bytes since the last pause
   std::size_t osszes = 0;

@@ -184,6 +184,30 @@ TEST(Bejaras, UresSorNemIrSemmitCsakLepASorban) {
   EXPECT_EQ(f.Varas(3), s.Ablak());
 }
 
+// Keys from a pipe: an ESC before a digit is the Esc key (erasing the 12), not Alt with the 5.
+// From a keyboard the same bytes, typed within the Esc wait, are Alt+5 and type nothing.
+TEST(Bejaras, CsobolAzEscAzEscBillentyuBillentyuzetrolAlt) {
+  struct Eset {
+    bool cso;
+    const char* ertek;
+    const char* sor;
+  };
+  for (const Eset e : {Eset{true, "5(FALSE)", "e?5"}, Eset{false, "12(TRUE)", "e?12"}}) {
+    SCOPED_TRACE(e.cso ? "pipe" : "keyboard");
+    teszt::SzkriptKonzol kt;
+    if (e.cso) kt.eszkoz.Csobol();
+    kt.eszkoz.Gepel("12\x1b" "5\r");
+    kt.eszkoz.Gepel("5\r");
+    try {
+      proba::Futtat();
+    } catch (const konzol::KonzolLeallas&) {
+    }
+    const Sorok kep = kt.eszkoz.varakozasok.at(1);
+    EXPECT_EQ(kep[3], e.sor);
+    EXPECT_EQ(kep[4], std::string("e beolvasása után:") + e.ertek);
+  }
+}
+
 TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
   const Futas f({"abc 7\r", "x"});
   Szalag s;
@@ -193,15 +217,29 @@ TEST(Bejaras, SikertelenSzoMaradekaAKovetkezoOlvasaseVarakozasNelkul) {
   EXPECT_EQ(f.Varas(1), s.Ablak());
 }
 
-TEST(Bejaras, NyilbillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
-  const auto bejaras = Bejaras();
-  std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
-  b.emplace_back("\x1b[A");  // Up: 0 ends the wait before section 4, 72 ('H') is typed at 1.:
-  b.emplace_back("2\r");
-  const Futas f(b);
-  Szalag s;
-  s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << "1.:H2" << "1.:";
-  EXPECT_EQ(f.Varas(8), s.Ablak(25, false));
+TEST(Bejaras, KarakterNelkuliBillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) {
+  // The 0 ends the wait before section 4; the PC code is typed at 1.: as a character.
+  struct Eset {
+    const char* nev;
+    const char* bajtok;
+    const char* beirt;
+  };
+  const Eset esetek[] = {
+      {"up", "\x1b[A", "H"},             // 72
+      {"ctrl right", "\x1b[1;5C", "t"},  // 116
+      {"alt X", "\x1bX", "-"},           // 45
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto bejaras = Bejaras();
+    std::vector<std::string> b(bejaras.begin(), bejaras.begin() + 6);
+    b.emplace_back(e.bajtok);
+    b.emplace_back("2\r");
+    const Futas f(b);
+    Szalag s;
+    s << Cim(32, "Tömb-beolvasás") << "" << "Tömb elemei?" << std::string("1.:") + e.beirt;
+    EXPECT_EQ(f.Varas(7), s.Ablak(25, false));
+  }
 }
 
 TEST(Bejaras, NyilbillentyuAVarakozasbanKetVarakozastZarLe) {

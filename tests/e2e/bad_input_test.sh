@@ -7,14 +7,7 @@ source "$(dirname "$0")/lib.sh"
 X="$E2E_DIR/expected"
 
 start 80 25
-head_rows() {
-  cat <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-ROWS
-}
-{ head_rows; echo 'e?'; } >"$WORK/empty-entry"
+cp "$X/0-prompt.txt" "$WORK/empty-entry"
 expect_screen "$WORK/empty-entry"
 title=$(t display -p -t e2e '#{pane_title}')
 

@@ -172,3 +172,6 @@ expect_clean_exit() {
   [[ -z $rows ]] || fail "rows of the program left on the screen: $rows"
   [[ $(screen | tail -1) == "shell again" ]] || fail "the shell's row is not the last one"
 }
+
+# The rows above the first prompt of section 1.
+head_rows() { head -n 3 "$E2E_DIR/expected/0-prompt.txt"; }

@@ -75,3 +75,11 @@ sys.exit(f"controls in the transcript: {bad}" if bad else 0)
 PY
 [[ $(tr -d '\r' <"$WORK/out") == *$'\n7\ne beolvasása után:7(FALSE)' ]] || fail "typed controls: 7 was not read after them"
 echo "ok"
+
+# From a pipe an ESC is the Esc key: 12, Esc, 5 reads 5, and the next line is the key that goes on.
+status=0
+printf '12\e5\r7\r' | timeout 10 "$PROG" >"$WORK/out" 2>"$WORK/err" || status=$?
+[[ $status == 1 ]] || fail "12 Esc 5: exit status $status"
+grep -q 'e beolvasása után:5(FALSE)' "$WORK/out" || fail "12 Esc 5 did not read 5: $(cat -v "$WORK/out")"
+! grep -q 'e beolvasása után:12' "$WORK/out" || fail "12 Esc 5 read the 12"
+echo "ok: Esc from a pipe"

@@ -32,6 +32,8 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   // The terminal takes this size before the next burst: the wait that meets it asks for a
   // repaint (no screen is captured for it), and the wait after it captures the screen.
   void Atmeretez(konzol::Meret meret) { sorban_.push_back({{}, meret}); }
+  // The keys come from a pipe, not a keyboard: ESC before a key is the Esc key.
+  void Csobol() { billentyuzet_.Dekodolo().EscAlt(false); }
   // Write failures from the n-th write on (a frame or plain bytes; 0: the first).
   void IrasHibaTol(int n) { hibaTol_ = n; }
 

@@ -1,0 +1,29 @@
+# Helpers for the tests of what is delivered: a scratch folder, and the walkthrough through a pipe.
+set -euo pipefail
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs PROGRAM through the whole walkthrough, keys from a pipe and the screen to a file, and checks
+# that it ends with status 0, says nothing on standard error, writes no escape byte, and that every
+# screen in EXPECTED (a folder of row files) stands in the transcript as a block of its rows.
+walkthrough() {
+  local prog=$1 expected=$2 what=$3 status=0 f
+  { printf 'abc\n12\n5\nx xx'; printf '%s\n' 2 4 6 8 10 1 3 5 0 9 7; printf 'xxxx'; } |
+    timeout 20 "$prog" >"$WORK/transcript" 2>"$WORK/err" || status=$?
+  [[ $status == 0 ]] || fail "$what: exit status $status, stderr: $(cat "$WORK/err")"
+  [[ ! -s "$WORK/err" ]] || fail "$what: stderr: $(cat "$WORK/err")"
+  ! grep -q $'\e' "$WORK/transcript" || fail "$what: an escape byte in the transcript"
+  local transcript
+  transcript=$(tr -d '\r' <"$WORK/transcript")
+  for f in "$expected"/*.txt; do
+    [[ $transcript == *"$(cat "$f")"* ]] || fail "$what: $(basename "$f") is not in the transcript"
+  done
+}
+
+# Lists the files under a folder, relative to it, sorted.
+files_under() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
