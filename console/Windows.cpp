@@ -159,7 +159,7 @@ void WindowsEszkoz::Megszakitas() {
   ExitProcess(CtrlCStatusz);
 }
 
-void WindowsEszkoz::MegszakitasE() const {
+void WindowsEszkoz::MegszakitasraKilep() const {
   if (megszakitas_ != nullptr && WaitForSingleObject(megszakitas_, 0) == WAIT_OBJECT_0) {
     throw KonzolLeallas{CtrlCStatusz, {}};
   }
@@ -186,7 +186,7 @@ bool WindowsEszkoz::Esemenyek() {
 
 Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
   if (!konzolBe_) return billentyuzet_.Olvas(cel, varakozasMs);
-  MegszakitasE();
+  MegszakitasraKilep();
   const ULONGLONG hatar = GetTickCount64() + static_cast<ULONGLONG>(std::max(varakozasMs, 0));
   for (;;) {
     if (!kulcsok_.empty()) {
@@ -203,7 +203,7 @@ Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
     // Records that make no key (releases, focus) are read and dropped, then the wait goes on.
     const HANDLE mire[] = {be_, megszakitas_};
     const DWORD w = WaitForMultipleObjects(megszakitas_ != nullptr ? 2 : 1, mire, FALSE, var);
-    MegszakitasE();
+    MegszakitasraKilep();
     if (w == WAIT_TIMEOUT && varakozasMs < 0) {
       ujrarajz_ = AblakValtozott();
       continue;
@@ -215,7 +215,7 @@ Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
 
 bool WindowsEszkoz::Elore() {
   if (!konzolBe_) return billentyuzet_.Elore();
-  MegszakitasE();
+  MegszakitasraKilep();
   DWORD n = 0;
   if (kulcsok_.empty() && GetNumberOfConsoleInputEvents(be_, &n) && n > 0) Esemenyek();
   return !kulcsok_.empty();
