@@ -45,7 +45,7 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
   bool Esemenyek();        // the waiting input records into kulcsok_; false when reading fails
   void Kurzor(const Kepernyo& k);
   bool AblakValtozott() const;  // the window is no longer where or as large as drawn on
-  void MegszakitasraKilep() const;    // throws KonzolLeallas(130) once Ctrl-C was reported
+  void MegszakitasraKilep() const;  // throws KonzolLeallas(130) once Ctrl-C was reported
 
   // What was found, to give back: the input mode, the window's place and cells, the cursor.
   struct Talalt {
