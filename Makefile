@@ -47,3 +47,16 @@ package: build
 
 screenshots: build
 	./$(BUILD)/kepernyokep ./$(BUILD)/tomb-proba docs
+
+# Windows: a static .exe cross-built with mingw-w64, and its tests under wine.
+.PHONY: windows test-windows clean-windows
+windows:
+	@cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-windows -j$(JOBS)
+
+test-windows: windows
+	JOBS=$(JOBS) bash tests/windows/run.sh build-windows
+
+clean: clean-windows
+clean-windows:
+	rm -rf build-windows

@@ -1,16 +1,16 @@
-// The one-cell rule for a cell's character.
+// The one-cell rule for a cell's character on a POSIX terminal.
 #include "console/Rajzolando.hpp"
 
 #include <wchar.h>
 
 namespace konzol {
 
-char32_t Rajzolando(char32_t k) {
-  if (k >= 0x20 && k < 0x7F) return k;
-  if (k >= 0xA0 && k <= 0x17F) return k;  // Latin-1 and Latin Extended-A: the Hungarian letters
-  if (k < 0xA0) return Potjel;            // C0, DEL, C1
-  if (k > 0x10FFFF || (k >= 0xD800 && k <= 0xDFFF)) return Potjel;
-  return wcwidth(static_cast<wchar_t>(k)) == 1 ? k : Potjel;
-}
+namespace {
+
+bool EgyCellas(char32_t k) { return wcwidth(static_cast<wchar_t>(k)) == 1; }
+
+}  // namespace
+
+char32_t Rajzolando(char32_t k) { return Rajzolando(k, EgyCellas); }
 
 }  // namespace konzol

@@ -96,6 +96,20 @@ program_pid() {
   fail "the program did not start"
 }
 
+# Waits until the pane shows the shell's rows around the program's run. A console host that
+# clears the terminal when it starts drawing (Wine's) takes the first away: a run under one
+# sets HOST_CLEARS=1.
+expect_shell_rows() {
+  local want=$'shell screen\nshell again' i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(screen) == "$want" ]] && return 0
+    [[ ${HOST_CLEARS:-} == 1 && $(screen) == 'shell again' ]] && return 0
+    sleep 0.05
+  done
+  diff -u <(echo "$want") <(screen) >&2 || true
+  fail "the shell's rows are not back"
+}
+
 # The program ended with the given status and gave the terminal back: the same modes, the
 # main screen with the cursor shown, and the colours reset for what the shell writes next.
 expect_given_back() {
@@ -105,7 +119,7 @@ expect_given_back() {
   cmp -s "$WORK/before" "$WORK/after" ||
     fail "$what: terminal modes changed: $(cat "$WORK/before") -> $(cat "$WORK/after")"
   expect_format '#{alternate_on} #{cursor_flag}' '0 1'
-  expect_rows <<<$'shell screen\nshell again'
+  expect_shell_rows
   t capture-pane -p -e -t e2e | grep -qx 'shell again' || fail "$what: colours left set on the main screen"
 }
 
