@@ -86,6 +86,20 @@ void Kepernyo::Visszatorol() {
   Jelol(y_);
 }
 
+void Kepernyo::Novel(int szelesseg, int magassag) {
+  const int w = std::max(szelesseg, szelesseg_);
+  const int h = std::max(magassag, magassag_);
+  if (w == szelesseg_ && h == magassag_) return;
+  std::vector<Cella> uj(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 1; y <= magassag_; ++y) std::copy_n(&Hely(1, y), szelesseg_, &uj[static_cast<std::size_t>((y - 1) * w)]);
+  cellak_.swap(uj);
+  sorok_.resize(static_cast<std::size_t>(h));
+  std::iota(sorok_.begin(), sorok_.end(), 0);
+  szelesseg_ = w;
+  magassag_ = h;
+  piszkos_.assign(static_cast<std::size_t>(h), 1);
+}
+
 void Kepernyo::Atvesz() {
   std::fill(piszkos_.begin(), piszkos_.end(), 0);
   gorgetesek_.clear();

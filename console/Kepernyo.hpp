@@ -66,6 +66,11 @@ class Kepernyo {
   // scrolls in the order they happened (rows marked dirty are those after all the scrolls).
   bool Piszkos(int y) const { return piszkos_[static_cast<std::size_t>(y - 1)] != 0; }
   const std::vector<Gorgetes>& Gorgetesek() const { return gorgetesek_; }
+  // At least this size from now on, for a terminal that grew: the cells, window, cursor and
+  // attribute stay, the new cells are blanks in KezdoAttr, every row is to be compared again.
+  // A side never shrinks.
+  void Novel(int szelesseg, int magassag);
+
   void Atvesz();  // the renderer has taken the changes: forget them
   void MindPiszkos();  // every row to be compared again (after a full repaint)
 

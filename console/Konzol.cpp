@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "console/Konverzio.hpp"
-#include "console/Noveles.hpp"
 #include "console/Rajzolando.hpp"
 #include "console/Utf8.hpp"
 
@@ -141,7 +140,7 @@ void Konzol::Kovet(Meret meret) {
   const Meret uj = Korlatoz({std::max(meret.szelesseg, kepernyo_.Szelesseg()),
                              std::max(meret.magassag, kepernyo_.Magassag())});
   if (uj.szelesseg == kepernyo_.Szelesseg() && uj.magassag == kepernyo_.Magassag()) return;
-  kepernyo_ = Megnovelt(kepernyo_, uj.szelesseg, uj.magassag);
+  kepernyo_.Novel(uj.szelesseg, uj.magassag);
 }
 
 void Konzol::Visszhangoz(char32_t k) {
