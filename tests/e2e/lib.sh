@@ -5,7 +5,8 @@ set -euo pipefail
 export E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PROG=$(realpath "$PROG")  # the tests run it from other folders
 WORK=$(mktemp -d)
-SOCK="$WORK/tmux"  # in the scratch folder, so that the socket goes with it (tmux leaves it)
+SOCK="$WORK/tmux.0"  # in the scratch folder, so that the socket goes with it (tmux leaves it)
+STARTS=0
 trap 'tmux -S "$SOCK" kill-server >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
 
 t() { tmux -S "$SOCK" -f /dev/null "$@"; }
@@ -37,6 +38,9 @@ stty -g >"$WORK/after"
 echo "shell again"
 exec sleep 600
 RUN
+  # A socket of its own for every start: a server still going away after stop must not take
+  # the new session's clients with it ("server exited unexpectedly").
+  SOCK="$WORK/tmux.$((++STARTS))"
   t new-session -d -s e2e -x "$w" -y "$h" "LC_ALL=C.UTF-8 ${PANE_WRAP:-} bash $WORK/run.sh"
   t set-option -g status off >/dev/null
 }
