@@ -148,17 +148,18 @@ TerminalEszkoz::TerminalEszkoz()
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
-  visszaallito_.Hozzaad([&jel] {
-    close(jel.cso[0]);
-    close(jel.cso[1]);
-    jel.cso[0] = jel.cso[1] = -1;
+  visszaallito_.Hozzaad([] {
+    auto& j = jelek::allapot;
+    close(j.cso[0]);
+    close(j.cso[1]);
+    j.cso[0] = j.cso[1] = -1;
   });
   jelek::Telepit(visszaallito_);
   ModokMentese();
   jelek::KilepoBeallit(kepessegek_.Kilepo());
-  visszaallito_.Hozzaad([&jel] {
+  visszaallito_.Hozzaad([] {
     jelek::Visszaad();
-    jel.kepernyo = jel.nyers = false;
+    jelek::allapot.kepernyo = jelek::allapot.nyers = false;
   });
   Atvesz();
 }
