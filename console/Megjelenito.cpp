@@ -54,6 +54,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
         mind = true;
     }
   }
+  if (EgeszTorles(ki, kepernyo, mind)) mind = true;
   const int w = std::min(kepernyo.Szelesseg(), szelesseg_);
   const int h = std::min(kepernyo.Magassag(), magassag_);
   for (int y = 1; y <= h; ++y) {
@@ -77,15 +78,45 @@ void Megjelenito::TeljesTorles(std::string& ki) {
   teljes_ = false;
 }
 
+// A cleared window in one blank attribute is cheaper as one erase of the whole screen than as
+// an erase a row, where the terminal fills an erase with the current background (bce) and the
+// model covers the whole terminal: then every row is compared afresh against the blank shadow.
+// Done only when the rows it spares erasing outweigh the unchanged cells it makes to redraw.
+bool Megjelenito::EgeszTorles(std::string& ki, const Kepernyo& k, bool mind) {
+  if (!kep_.hatterTorles || k.Szelesseg() < szelesseg_ || k.Magassag() < magassag_) return false;
+  int piszkos = 0;
+  for (int y = 1; y <= magassag_; ++y) piszkos += (mind || k.Piszkos(y)) ? 1 : 0;
+  if (piszkos < 4) return false;  // a key's echo, a line end: nothing to gain
+  const Cella ures{U' ', k.Cel(1, magassag_).attr};
+  int nyereseg = 0;  // bytes of the row erases spared
+  int koltseg = 8;   // the erase and its colours, and the cells it makes to draw again
+  for (int y = 1; y <= magassag_; ++y) {
+    bool uresSor = true;
+    bool egyezik = true;
+    for (int x = 1; x <= szelesseg_; ++x) {
+      const Cella& c = k.Cel(x, y);
+      uresSor = uresSor && c == ures;
+      egyezik = egyezik && c == Arny(x, y);
+      if (c != ures && c == Arny(x, y)) koltseg += Bajtok(Rajzolando(c.kar));
+    }
+    if (uresSor && !egyezik) nyereseg += 6;
+  }
+  if (nyereseg <= koltseg) return false;
+  AttrBeallit(ki, ures.attr);
+  ki += "\x1b[2J";
+  std::fill(arnyek_.begin(), arnyek_.end(), ures);
+  return true;
+}
+
 // Only whole terminal rows can be scrolled by the terminal itself.
 bool Megjelenito::TerminalGorgeti(const Gorgetes& g) const {
   return kep_.regio && g.ablak.x1 == 1 && g.ablak.x2 == szelesseg_ && g.ablak.y2 <= magassag_;
 }
 
 // Line feeds on the bottom row of a scroll region set to the window; the terminal fills the
-// new rows with the current background (bce) or its default colours, and the shadow follows it. Before the last scroll of a
-// frame, the rows it moves are drawn where they stand now, mostly the cursor's row, so text and
-// line end go out in the order they were written.
+// new rows with the current background (bce) or its default colours, and the shadow follows
+// it. Before the last scroll of a frame, the rows it moves are drawn where they stand now,
+// mostly the cursor's row, so text and line end go out in the order they were written.
 void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const bool* mind) {
   const int felso = g.ablak.y1;
   const int also = g.ablak.y2;

@@ -26,6 +26,7 @@ class Megjelenito {
 
  private:
   void TeljesTorles(std::string& ki);
+  bool EgeszTorles(std::string& ki, const Kepernyo& k, bool mind);
   bool TerminalGorgeti(const Gorgetes& g) const;
   // The last scroll of a frame also gets mind, the frame's compare-every-row flag.
   void Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const bool* mind);

@@ -414,6 +414,41 @@ TEST_F(Megjelenites, EgysorosGorgetesBajtjaiBceVelEsNelkule) {
   }
 }
 
+// A cleared screen is one erase of it where the terminal colours an erase; elsewhere, or where
+// the terminal is larger than the model (its cells beyond stay in the default colours), the
+// rows are erased or written one by one (an erase to the end of a row would reach past the model).
+TEST_F(Megjelenites, TeljesAblakTorleseEgyetlenTorlesHaLehet) {
+  struct Eset {
+    const char* nev;
+    bool bce;
+    int tw, th;
+    std::size_t legfeljebb;
+  };
+  const Eset esetek[] = {{"bce", true, 80, 25, 16},
+                         {"no bce", false, 80, 25, 25 * 90},
+                         {"terminal larger than the model", true, 100, 30, 25 * 80}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    konzol::Kepessegek kep;
+    kep.hatterTorles = e.bce;
+    Allvany a(80, 25, e.tw, e.th);
+    a.m = Megjelenito(e.tw, e.th, kep);
+    TeliKepernyo(a);
+    a.k.Torol();
+    a.Ir(U"cim");
+    const std::size_t bajt = a.Frissit();
+    EXPECT_TRUE(Mutatja(a.k, a.v));
+    EXPECT_LE(bajt, e.legfeljebb);
+    for (int y = 1; y <= e.th; ++y) {
+      for (int x = 1; x <= e.tw; ++x) {
+        if (x > 80 || y > 25) {
+          ASSERT_EQ(a.v.Hatter(x, y), teszt::Alapszin) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
   Allvany a(80, 25);
   a.Szin(0x70);
