@@ -29,19 +29,18 @@ std::string PaddingNelkul(std::string_view s) {
   return ki;
 }
 
-// A string capability, or fallback when the entry has none.
-std::string Szoveg(const char* nev, const std::string& tartalek) {
+// A string capability of the entry, or nullptr when it has none (or the name is no string's).
+const char* Keres(const char* nev) {
   const char* s = tigetstr(const_cast<char*>(nev));
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return tartalek;
-  return PaddingNelkul(s);
+  return s == reinterpret_cast<const char*>(-1) ? nullptr : s;
 }
 
-// Only a string the entry has; empty when it has none.
-std::string Szoveg(const char* nev) { return Szoveg(nev, std::string()); }
+bool Van(const char* nev) { return Keres(nev) != nullptr; }
 
-bool Van(const char* nev) {
-  const char* s = tigetstr(const_cast<char*>(nev));
-  return s != nullptr && s != reinterpret_cast<const char*>(-1);
+// A string capability, or fallback when the entry has none.
+std::string Szoveg(const char* nev, const std::string& tartalek = {}) {
+  const char* s = Keres(nev);
+  return s == nullptr ? tartalek : PaddingNelkul(s);
 }
 
 }  // namespace

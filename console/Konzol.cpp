@@ -1,5 +1,5 @@
 // The console operations on a device: each changes the model and is made visible before it
-// returns; keys are decoded from the device's bytes, with a key's extended code owed to the next read.
+// returns; keys come from the device, with a key's extended code owed to the next read.
 #include "console/Konzol.hpp"
 
 #include <algorithm>
