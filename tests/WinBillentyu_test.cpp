@@ -9,15 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace konzol {
-void PrintTo(const Billentyu& b, std::ostream* os) {
-  if (b.kar == 0) {
-    *os << "kod " << int{b.kod};
-  } else {
-    *os << "U+" << std::hex << std::uppercase << static_cast<unsigned long>(b.kar) << std::dec;
-  }
-}
-}  // namespace konzol
+#include "support/BillentyuKiiras.hpp"
 
 namespace {
 

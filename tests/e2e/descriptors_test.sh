@@ -38,13 +38,7 @@ for fd in 0 1 2; do
   [[ $(readlink "/proc/$pid/fd/$fd") == "$want" ]] || fail "fd $fd is $(readlink "/proc/$pid/fd/$fd"), not $want"
 done
 line 7
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?7
-e beolvasása után:7(FALSE)
-ROWS
+expect_read 7 "7(FALSE)"
 keys C-c
 expect_given_back 130 "standard error closed"
 echo "ok"

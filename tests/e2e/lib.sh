@@ -179,3 +179,14 @@ expect_clean_exit() {
 
 # The rows above the first prompt of section 1.
 head_rows() { head -n 3 "$E2E_DIR/expected/0-prompt.txt"; }
+
+# Waits until section 1 shows one entry and what it read ("7(FALSE)"), then any further rows.
+expect_read() {
+  local entry=$1 result=$2
+  shift 2
+  {
+    head_rows
+    printf 'e?%s\ne beolvasása után:%s\n' "$entry" "$result"
+    if (($#)); then printf '%s\n' "$@"; fi
+  } | expect_rows
+}

@@ -80,13 +80,7 @@ exec 3>"$WORK/keys-in"
 expect_screen "$X/0-prompt.txt"
 keys -l hello
 printf '5\n' >&3
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?5
-e beolvasása után:5(FALSE)
-ROWS
+expect_read 5 "5(FALSE)"
 exec 3>&-
 expect_given_back 1 "keys from a pipe, typing on the terminal"
 

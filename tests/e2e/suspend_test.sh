@@ -51,13 +51,7 @@ stop_and_resume fg
 # The entry goes on where it was: 12 becomes 1, then 10.
 keys BSpace
 line 0
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?10
-e beolvasása után:10(FALSE)
-ROWS
+expect_read 10 "10(FALSE)"
 
 # Stopped at a key wait, on a screen that has scrolled.
 keys x Space x x
@@ -80,13 +74,7 @@ keys Enter
 expect_screen "$E2E_DIR/expected/0-prompt.txt"
 keys C-z
 line 7
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?7
-e beolvasása után:7(FALSE)
-ROWS
+expect_read 7 "7(FALSE)"
 # The shell drops the rest of a command line whose job Ctrl-C ended, so it is asked after.
 keys C-c
 expect_format '#{alternate_on} #{cursor_flag}' '0 1'
@@ -105,14 +93,7 @@ keys -l 12
 expect_format '#{cursor_x} #{cursor_y}' '4 3'
 keys C-z
 line 0
-expect_rows <<ROWS
-                                  Elem-próba
-
-e létrehozása után:1(FALSE)
-e?120
-e beolvasása után:120(TRUE)
-e?
-ROWS
+expect_read 120 "120(TRUE)" "e?"
 keys C-c
 expect_given_back 130 "Ctrl-C after Ctrl-Z without job control"
 echo "ok"

@@ -41,7 +41,7 @@ python3 "$E2E_DIR/terminfo_keys.py" match "$WORK/plan" "${row#e?}" || fail "a ke
 keys Escape
 expect_screen "$WORK/empty-entry"
 keys 5 Enter
-{ head_rows; echo 'e?5'; echo 'e beolvasása után:5(FALSE)'; } | expect_rows
+expect_read 5 "5(FALSE)"
 keys x
 expect_screen "$E2E_DIR/expected/2-index-fel.txt"
 
