@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench fuzz sanitize clean
+.PHONY: all build run test test-x11 bench fuzz sanitize clean
 
 all: build
 
@@ -15,6 +15,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty).
+test-x11: build
+	bash tests/x11/run.sh $(BUILD)/tomb-proba
 
 # The unit and whole-program tests once more under AddressSanitizer and UBSan.
 sanitize:

@@ -1,0 +1,62 @@
+# Helpers for running the built program in real terminal emulators on a virtual X display.
+# Source it with PROG set; each test gets an Xvfb display and a scratch folder of its own.
+set -euo pipefail
+export X11_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+PROG=$(realpath "$PROG")
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup_x11() {
+  [[ -n "${TERM_PID:-}" ]] && kill "$TERM_PID" 2>/dev/null || true
+  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup_x11 EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Exits with 77 (a skip) unless every named command is installed.
+need() {
+  local c
+  for c in "$@"; do command -v "$c" >/dev/null || { echo "SKIP: $c not installed"; exit 77; }; done
+}
+
+# A display of its own (Xvfb picks a free number and reports it on a descriptor).
+start_x() {
+  need Xvfb xdotool
+  exec {dfd}<> <(:)
+  Xvfb -displayfd "$dfd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local n=
+  read -r -t 20 n <&"$dfd" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  exec {dfd}<&-
+  export DISPLAY=:$n
+  # Software rendering: no GPU here, and kitty and alacritty need OpenGL.
+  export LIBGL_ALWAYS_SOFTWARE=1
+}
+
+# Waits (up to 20 s) for a window of the given class and prints its id.
+wait_window() {
+  local class=$1 i id
+  for ((i = 0; i < 200; i++)); do
+    id=$(xdotool search --onlyvisible --class "$class" 2>/dev/null | head -1 || true)
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  fail "no $class window"
+}
+
+# Waits (up to 20 s) until a file exists and is not empty.
+wait_file() {
+  local f=$1 i
+  for ((i = 0; i < 200; i++)); do
+    [[ -s "$f" ]] && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $f"
+}
+
+# Keys to the focused window, as a person types them (xdotool key names: alt+a, ctrl+Tab).
+keys() { xdotool key --delay 60 "$@"; }
