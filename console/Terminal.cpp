@@ -156,7 +156,8 @@ TerminalEszkoz::TerminalEszkoz()
   });
   jelek::Telepit(visszaallito_);
   ModokMentese();
-  jelek::KilepoBeallit(kepessegek_.Kilepo());
+  kilepo_ = kepessegek_.Kilepo();
+  jelek::KilepoBeallit(kilepo_);
   visszaallito_.Hozzaad([] {
     jelek::Visszaad();
     jelek::allapot.kepernyo = jelek::allapot.nyers = false;
@@ -238,7 +239,7 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
     char puffer[4096];
     const ssize_t n = read(Be, puffer, sizeof puffer);
     if (n > 0) {
-      if (Atad(cel, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+      if (Atad(cel, keszlet_.Be({puffer, static_cast<std::size_t>(n)}))) return Bemenet::Adat;
       continue;  // only signal keys, and the program goes on (a stop, an ignored signal)
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -264,10 +265,10 @@ bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
 
 void TerminalEszkoz::Megjelenit(Kepernyo& kepernyo) {
   const std::string bajtok = megjelenito_.Keret(kepernyo);
-  if (!bajtok.empty()) MindetIr(bajtok);
+  if (!bajtok.empty()) MindetIr(keszlet_.Ki(bajtok));
 }
 
-void TerminalEszkoz::Kiir(std::string_view bajtok) { MindetIr(bajtok); }
+void TerminalEszkoz::Kiir(std::string_view bajtok) { MindetIr(keszlet_.Ki(bajtok)); }
 
 void TerminalEszkoz::Szunet(int ezredmasodperc) {
   timespec hatra{ezredmasodperc / 1000, static_cast<long>(ezredmasodperc % 1000) * 1000000L};
