@@ -22,6 +22,7 @@
 
 #include "console/Jelek.hpp"
 #include "console/RendszerEszkoz.hpp"
+#include "console/VedettLekerdezes.hpp"
 
 namespace konzol {
 
@@ -134,7 +135,7 @@ void MindetIr(std::string_view bajtok) {
 }  // namespace
 
 TerminalEszkoz::TerminalEszkoz()
-    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
+    : kepessegek_(isatty(Ki) == 1 ? VedettLekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
       terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
@@ -203,6 +204,7 @@ void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
   else
     raise(SIGTSTP);
   jelek::FelfuggesztesUtan();
+  jel.felfuggesztes = 0;  // a SIGTSTP that came while stopping: that stop is the one just done
   Atvesz();
   megjelenito_.Ervenytelenit();  // also for a frame drawn before the next wait repaints
   jel.ujrarajz = 1;
@@ -248,17 +250,21 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
 }
 
 // The bytes read, but the signal keys among them, which act at once: Ctrl-C and Ctrl-\ end the
-// program by their signal (unless it is ignored), Ctrl-Z stops it. True when cel grew.
+// program by their signal (unless it is ignored), Ctrl-Z stops it, once for all the Ctrl-Z of
+// one read, as a shell needs one fg. True when cel grew.
 bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
   const std::size_t volt = cel.size();
+  bool megallt = false;
   for (const char b : bajtok) {
     const int jel = nyers_ ? JelBillentyu(static_cast<unsigned char>(b)) : 0;
-    if (jel == 0)
+    if (jel == 0) {
       cel.push_back(b);
-    else if (jel == SIGTSTP)
-      Felfuggeszt(true);
-    else
+    } else if (jel == SIGTSTP) {
+      if (!megallt) Felfuggeszt(true);
+      megallt = true;
+    } else {
       JelKuld(jel);
+    }
   }
   return cel.size() > volt;
 }
