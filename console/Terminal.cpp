@@ -108,6 +108,23 @@ void JelKuld(int jelszam) {
     raise(jelszam);
 }
 
+// Stops the process once: SIGTSTP is held back while its default action is put in place and
+// it is sent, so every SIGTSTP that comes meanwhile (a burst of them, one that stopped us before
+// our own) is the one stop. From the key it goes to the job, as the terminal sends it.
+void Megall(bool billentyurol) {
+  sigset_t tstp;
+  sigset_t volt;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &tstp, &volt);
+  std::signal(SIGTSTP, SIG_DFL);
+  if (billentyurol)
+    JelKuld(SIGTSTP);
+  else
+    raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &volt, nullptr);  // stops here until continued
+}
+
 using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
 
 // Milliseconds from now to the deadline, rounded up; 0 once it has passed.
@@ -198,11 +215,7 @@ void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
   auto& jel = jelek::allapot;
   jelek::Visszaad();
   jel.kepernyo = jel.nyers = false;
-  std::signal(SIGTSTP, SIG_DFL);
-  if (billentyurol)
-    JelKuld(SIGTSTP);  // stops here until continued
-  else
-    raise(SIGTSTP);
+  Megall(billentyurol);
   jelek::FelfuggesztesUtan();
   jel.felfuggesztes = 0;  // a SIGTSTP that came while stopping: that stop is the one just done
   Atvesz();

@@ -17,7 +17,8 @@ namespace {
 
 constexpr unsigned ProbaIdoMp = 5;  // an entry whose lookup does not end in this is broken too
 
-// In the child: whatever libtinfo or a sanitizer says of the fault goes nowhere.
+// In the child: whatever libtinfo or a sanitizer says of the fault goes nowhere; only a crash or
+// a lookup that never ends counts.
 [[noreturn]] void Probal(const char* term, const std::vector<std::string>& kulcsNevek) {
   const rlimit nincsMag{0, 0};
   setrlimit(RLIMIT_CORE, &nincsMag);
@@ -25,7 +26,11 @@ constexpr unsigned ProbaIdoMp = 5;  // an entry whose lookup does not end in thi
   if (semmi >= 0) dup2(semmi, STDERR_FILENO);
   std::signal(SIGALRM, SIG_DFL);
   alarm(ProbaIdoMp);
-  (void)Lekerdez(term, kulcsNevek);
+  try {
+    (void)Lekerdez(term, kulcsNevek);
+  } catch (...) {
+    // Out of memory, say: not the entry's fault, and the lookup proper will meet it too.
+  }
   _exit(0);
 }
 

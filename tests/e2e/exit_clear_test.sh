@@ -6,17 +6,7 @@ PROG=$1
 source "$(dirname "$0")/lib.sh"
 X="$E2E_DIR/expected"
 
-# An interactive shell with job control in a W x H pane that keeps no alternate screen.
-shell() {
-  local w=$1 h=$2 term=$3
-  SOCK="$WORK/tmux.$((++STARTS))"
-  t new-session -d -s e2e -x "$w" -y "$h" -c "$WORK" \
-    "env -i PATH=$PATH HOME=$WORK TERM=$term LC_ALL=C.UTF-8 PS1='$ ' P=$PROG \
-      ASAN_OPTIONS=${ASAN_OPTIONS:-} UBSAN_OPTIONS=${UBSAN_OPTIONS:-} dash -i"
-  t set-option -g status off >/dev/null
-  t set-option -g alternate-screen off >/dev/null
-  expect_rows <<<'$'
-}
+shell() { ALT_OFF=1 job_shell "$@"; }
 
 # No row the program drew is on the screen: only the shell's rows from the top.
 expect_no_program_rows() {
