@@ -3,8 +3,6 @@
 // from the start of a sequence.
 #include "console/Billentyuk.hpp"
 
-#include <array>
-
 #include "console/PcKodok.hpp"
 #include "console/Sorozatok.hpp"
 #include "console/Utf8.hpp"
@@ -264,6 +262,7 @@ void Dekoder::Elvesz(std::size_t n) {
 
 std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
   if (idoLejart) lejart_ = true;
+  protokollbol_ = false;
   for (;;) {
     if (eldobas_) {
       std::size_t n = 0;
@@ -290,9 +289,10 @@ std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
     }
     Elvesz(l.hossz);
     if (l.fajta == Fajta::Kulcs) {
-      const auto k = Billentyuve(l.jel);
-      protokollbol_ = l.jel.protokoll && k && k->kar != 0;
-      if (k) return k;
+      if (const auto k = Billentyuve(l.jel)) {
+        protokollbol_ = l.jel.protokoll && k->kar != 0;
+        return k;
+      }
     }
     if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
   }

@@ -791,3 +791,38 @@ TEST(DekoderTanulas, TerminfoNevekKodjai) {
 }
 
 }  // namespace
+
+namespace {
+
+// The characters a keyboard protocol sent as a sequence are told from those that came as their
+// own byte: only those are offered to the terminal's signal check, which the bytes pass already.
+TEST(DekoderProtokoll, ProtokollbolJottKarakterek) {
+  struct Eset {
+    const char* nev;
+    std::string bajtok;
+    Billentyu kulcs;
+    bool protokollbol;
+  };
+  const Eset esetek[] = {
+      {"Ctrl-C as a byte", "\x03", K(3), false},
+      {"Ctrl-C in CSI u", "\033[99;5u", K(3), true},
+      {"Ctrl-C in CSI 27 ~", "\033[27;5;99~", K(3), true},
+      {"q in CSI u", "\033[113u", K(U'q'), true},
+      {"Esc in CSI u", "\033[27u", Esc, true},
+      {"Alt+Ctrl-C: a code", "\033[99;7u", X(46), false},
+      {"ESC before Ctrl-C", "\033\x03", X(46), false},
+      {"an arrow", "\033[A", X(72), false},
+      {"keypad minus in SS3", "\033Om", K(U'-'), false},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    konzol::Dekoder d;
+    d.Etet(e.bajtok + "x");
+    EXPECT_EQ(d.Kovetkezo(), e.kulcs);
+    EXPECT_EQ(d.Protokollbol(), e.protokollbol);
+    EXPECT_EQ(d.Kovetkezo(), K(U'x'));
+    EXPECT_FALSE(d.Protokollbol());  // the next key says for itself
+  }
+}
+
+}  // namespace
