@@ -174,10 +174,8 @@ Sorozat Elemez(std::string_view torzs, unsigned char zaro, bool csi) {
     } else if (!Szamjegy(c)) {
       s.jelzett = true;
     } else if (s.db <= s.p.size() && resz < s.p[0].resz.size()) {
-      Parameter& p = s.p[s.db - 1];
-      long& v = p.resz[resz];
+      long& v = s.p[s.db - 1].resz[resz];
       if (v < ErtekHatar) v = v * 10 + (c - '0');
-      p.db = std::max(p.db, resz + 1);
     }
   }
   s.db = std::min(s.db, s.p.size());

@@ -1,6 +1,7 @@
 // Key sequences of terminals: the grammar of CSI and SS3 sequences (the VT220 and xterm forms,
 // rxvt's, and the keyboard protocols' CSI u and CSI 27 ~) in a neutral form, and the key each
-// names with its modifiers. Pure: knows the terminals' encodings, not the PC's codes.
+// names with its modifiers. Pure: knows the terminals' encodings and names the PC's keys, not
+// their codes.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -27,7 +28,6 @@ inline Jel GombJel(pc::Gomb g, unsigned mod = 0) { return {true, g, 0, mod, fals
 // One parameter: its value, then its ":" sub-values (0 where left out).
 struct Parameter {
   std::array<long, 3> resz{};
-  std::size_t db = 0;
 };
 
 // A whole sequence, taken apart.
