@@ -82,13 +82,9 @@ TEST(PcKodok, ATerminalokElerhetoKodjai) {
                  165, 166}},
       {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", {114}},
       {"kitty, protocol flag 1", {}},
-      {"tmux 3.3 in xterm", {1, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34,
-                             35, 36, 37, 38, 39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 76,
-                             114, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 148, 165}},
-      {"GNU screen 4.9 in xterm", {1, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33,
-                                   34, 35, 36, 37, 38, 39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
-                                   53, 76, 114, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131,
-                                   148, 165}},
+      // Ctrl with the keypad, Ctrl+Tab, PrtSc and the keypad's centre send nothing; Alt+Tab
+      // is ESC Tab, Shift+Tab on the Linux console.
+      {"tmux 3.3, GNU screen 4.9", {76, 114, 142, 143, 144, 148, 149, 150, 165}},
   };
   for (const auto& t : teszt::Terminalok()) {
     SCOPED_TRACE(t.nev);

@@ -186,44 +186,31 @@ std::optional<std::string> Kitty(const Akkord& a) {
   return a.mod == 0 ? "\033[" + n + "u" : "\033[" + n + ";" + Param(a.mod) + "u";
 }
 
-// tmux inside xterm at its defaults: xterm's 8-bit Alt reaches tmux as a character, which it
-// passes on; its own keys go out as xterm-keys, the keypad in application mode with the
-// modifier in the SS3 form, Alt on a function key as xterm's parameter.
-std::optional<std::string> Tmux(const Akkord& a) {
+// tmux 3.3 and GNU screen 4.9 alike, as they hand keys to the program (tmux send-keys into a
+// pane, and into GNU screen inside one): Alt as ESC before the key, the keypad in application
+// mode, xterm's parameters on the cursor and function keys; nothing for Ctrl with the keypad,
+// for Ctrl+Tab, PrtSc and the keypad's centre; Alt+Tab as ESC Tab, which the Linux console
+// sends for Shift+Tab.
+std::optional<std::string> Multiplexer(const Akkord& a) {
   const Kulcs& k = a.kulcs;
+  const std::string alt = (a.mod & A) ? "\033" : "";
   switch (k.fajta) {
     case F::Fkulcs: case F::Kurzor:
       if (k.fajta == F::Kurzor && a.mod == 0 && (k.zaro == 'H' || k.zaro == 'F')) {
         return std::string(k.zaro == 'H' ? "\033[1~" : "\033[4~");  // its entry's khome and kend
       }
-      return XtermGomb(a, false);
-    case F::Kozep: return a.mod == 0 ? std::nullopt : std::optional("\033O" + Param(a.mod) + "u");
-    case F::KpJel: case F::KpEnter: return a.mod == 0 ? std::string("\033O") + k.ss3 : "\033O" + Param(a.mod) + k.ss3;
-    case F::PrtSc: return std::nullopt;
+      return XtermGomb(a, true);
+    case F::KpJel: case F::KpEnter:
+      if (a.mod & C) return std::nullopt;
+      return alt + "\033O" + k.ss3;
+    case F::Kozep: case F::PrtSc: return std::nullopt;
     case F::Tab:
       if (a.mod & S) return std::string("\033[Z");
-      if (a.mod & C) return std::string("\t");  // no extended keys: Ctrl+Tab is Tab
+      if (a.mod & C) return std::nullopt;
       break;
     default: break;
   }
-  return XtermAlap(a);
-}
-
-// GNU screen inside xterm at its defaults: its own strings for the plain keys (its entry), the
-// modified ones as xterm sent them, which it does not know and passes on; the keypad in
-// application mode without a modifier.
-std::optional<std::string> Screen(const Akkord& a) {
-  const Kulcs& k = a.kulcs;
-  switch (k.fajta) {
-    case F::Kurzor:
-      if (a.mod == 0 && (k.zaro == 'H' || k.zaro == 'F')) return std::string(k.zaro == 'H' ? "\033[1~" : "\033[4~");
-      return XtermGomb(a, false);
-    case F::Fkulcs: return XtermGomb(a, false);
-    case F::Kozep: return a.mod == 0 ? std::nullopt : std::optional("\033[1;" + Param(a.mod) + "E");
-    case F::KpJel: case F::KpEnter: return a.mod == 0 ? std::string("\033O") + k.ss3 : "\033O" + Param(a.mod) + k.ss3;
-    default: break;
-  }
-  return XtermAlap(a);
+  return alt + Utf8(Gepelt(a));
 }
 
 }  // namespace
@@ -245,8 +232,7 @@ const std::vector<Terminal>& Terminalok() {
       {"xterm", XtermAlap},
       {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", XtermBeallitva},
       {"kitty, protocol flag 1", Kitty},
-      {"tmux 3.3 in xterm", Tmux},
-      {"GNU screen 4.9 in xterm", Screen},
+      {"tmux 3.3, GNU screen 4.9", Multiplexer},
   };
   return t;
 }

@@ -45,7 +45,7 @@ struct Terminal {
 };
 // xterm at its defaults; xterm as the program sets it up (keypad and cursor keys in application
 // mode, modifyOtherKeys 2, metaSendsEscape); kitty with its protocol's flag 1; tmux 3.3 and GNU
-// screen 4.9 inside xterm at its defaults.
+// screen 4.9, which send the same.
 const std::vector<Terminal>& Terminalok();
 
 }  // namespace teszt
