@@ -30,10 +30,15 @@ class Folyam final : public Kimenet {
   const Kepernyo* Modell() const override { return nullptr; }
 
  private:
+  // The current row gathered: sor_ takes the bytes of ki_ from sorEleje_ on.
+  void Osszegyujt();
+
   Eszkoz& eszkoz_;
-  std::string ki_;        // not yet written
-  std::string iras_;      // the write in progress (kept for its capacity)
-  std::string sor_;       // the current row as shown
+  std::string ki_;    // not yet written
+  std::string iras_;  // the write in progress (kept for its capacity)
+  // The current row as shown: sor_, then ki_'s bytes from sorEleje_ on.
+  std::string sor_;
+  std::size_t sorEleje_ = 0;
 };
 
 }  // namespace konzol

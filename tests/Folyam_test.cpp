@@ -1,5 +1,6 @@
-// The plain transcript of a device without a screen: the row being typed shown again when the
-// device asks (after a stop), and the entry going on from what was typed.
+// The plain transcript of a device without a screen: the program's text as the screen draws it,
+// and the row being typed shown again when the device asks (after a stop), the entry going on
+// from what was typed.
 #include "console/Folyam.hpp"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,37 @@ TEST(Folyam, AGepeltSorUjraAMegallasUtan) {
     const Futas f = MegallitvaOlvas(e.elotte, e.gepelt, e.utana);
     EXPECT_EQ(f.kiirt, e.ki);
     EXPECT_EQ(f.ertek, e.ertek);
+  }
+}
+
+// Text written by the program, as the transcript shows it: runs of ASCII and the Hungarian
+// letters copied, everything else as the screen draws its cell.
+TEST(Folyam, AzIrtSzovegAtirata) {
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  struct Eset {
+    const char* nev;
+    const char* be;
+    const char* ki;
+  };
+  const Eset esetek[] = {
+      {"line ends and backspace stay, BEL goes", "a\r\nb\n\rc\bd\x07" "e", "a\r\nb\n\rc\bde"},
+      {"C0 controls and DEL", "\x01\t\x1b\x7f|", "????|"},
+      {"letters of two bytes", "\xc3\xa1\xc5\x91\xc5\xb1\xc2\xa0\xc5\xbf", "\xc3\xa1\xc5\x91\xc5\xb1\xc2\xa0\xc5\xbf"},
+      {"C1 controls", "\xc2\x85\xc2\x9b[", "??["},
+      {"a lead byte cut short", "x\xc3", "x\xef\xbf\xbd"},
+      {"a lead byte before ASCII", "\xc5(\xc4", "\xef\xbf\xbd(\xef\xbf\xbd"},
+      {"a lead byte before another", "\xc3\xc3\xa9", "\xef\xbf\xbd\xc3\xa9"},
+      {"overlong and surrogate", "\xc0\xaf\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"combining, wide and zero-width", "e\xcc\x81\xe4\xb8\xad\xe2\x80\x8b", "e???"},
+      {"three bytes that take one cell", "\xe2\x82\xac\xe2\x94\x80", "\xe2\x82\xac\xe2\x94\x80"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    teszt::SzkriptEszkoz eszkoz(konzol::AlapMeret, false);
+    konzol::Konzol k(eszkoz);
+    k.Ir(e.be);
+    k.Kiurit();
+    EXPECT_EQ(eszkoz.kiirt, e.ki);
   }
 }
 
