@@ -62,4 +62,22 @@ keys -l 'echo $? >status'
 keys Enter
 for ((i = 0; i < 200; i++)); do [[ -s "$WORK/status" ]] && break; sleep 0.05; done
 [[ $(cat "$WORK/status" 2>/dev/null) == 130 ]] || fail "exit status $(cat "$WORK/status" 2>/dev/null); screen: $(screen)"
+
+# The transcript to a file, the keys from the terminal: a file is no line editor's screen, so
+# the stop leaves no trace in it.
+keys -l 'clear; "$P" 2>err >log'
+keys Enter
+for ((i = 0; i < 200; i++)); do [[ $(tail -c 2 "$WORK/log" 2>/dev/null) == 'e?' ]] && break; sleep 0.05; done
+keys -l 12
+keys C-z
+for ((i = 0; i < 200; i++)); do screen | grep -q 'Stopped' && break; sleep 0.05; done
+keys -l fg
+keys Enter
+sleep 0.3
+keys -l 3
+keys Enter
+for ((i = 0; i < 200; i++)); do grep -q '123(TRUE)' "$WORK/log" && break; sleep 0.05; done
+printf '%34sElem-próba\n\r\r\ne létrehozása után:1(FALSE)\n\re?123\r\ne beolvasása után:123(TRUE)\n\re?' '' >"$WORK/want"
+cmp -s "$WORK/want" "$WORK/log" || fail "transcript to a file across a stop: $(od -c "$WORK/log")"
+keys C-c
 echo "ok"
