@@ -8,6 +8,7 @@ import fcntl
 import os
 import pty
 import select
+import statistics
 import struct
 import sys
 import tempfile
@@ -213,30 +214,34 @@ def startup(prog, runs=5):
 
 def typing_cpu(prog, lines=40, keys=50):
     """CPU a key and a line end, typed one at a time at the first prompt in the terminal, each
-    waited for as a person would: `keys` letters (each echoed), then Enter, `lines` times."""
+    waited for as a person would: `keys` letters (each echoed), then Enter, `lines` times. Each
+    is the median of its samples, so that a moment the machine is busy elsewhere counts little."""
     p = Pty([prog])
     p.until(b"e?")
     p.quiet(0.05)
-    key_ns = enter_ns = 0
-    for _ in range(lines):
+    key_ns, enter_ns = [], []
+
+    def sample(data, done):
         p.idle()
         t0 = p.cpu_ns()
-        for _ in range(keys):
-            before = len(p.out)
-            p.send(b"a")
-            p.grow(before)
+        p.send(data)
+        done()
         p.idle()
-        t1 = p.cpu_ns()
-        answers = p.out.count(b"(TRUE)")
-        p.send(b"\r")
+        return p.cpu_ns() - t0
+
+    def prompt_after_answer(answers):
         while p.out.count(b"(TRUE)") == answers or b"e?" not in p.out[p.out.rfind(b"(TRUE)"):]:
             if not p.pump(1.0):
                 raise RuntimeError("no prompt after Enter")
-        p.idle()
-        key_ns += t1 - t0
-        enter_ns += p.cpu_ns() - t1
+
+    for _ in range(lines):
+        for _ in range(keys):
+            before = len(p.out)
+            key_ns.append(sample(b"a", lambda: p.grow(before)))
+        answers = p.out.count(b"(TRUE)")
+        enter_ns.append(sample(b"\r", lambda: prompt_after_answer(answers)))
     p.kill()
-    return key_ns / (lines * keys) / 1e9, enter_ns / lines / 1e9
+    return statistics.median(key_ns) / 1e9, statistics.median(enter_ns) / 1e9
 
 
 def pipe_cpu(prog, lines):
