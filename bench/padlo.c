@@ -27,7 +27,7 @@ static long Ertek(const char* sor, size_t n, int* hiba) {
   return v;
 }
 
-/* The row after an entry, without the line end before it; 1 when the section is over. */
+/* The value read from an entry, as its digits into ki; 1 when it ends the section (1..10). */
 static int Sor(char* ki, size_t* hossz, const char* sor, size_t n) {
   int hiba;
   const long v = Ertek(sor, n, &hiba);
@@ -53,6 +53,30 @@ static void Ir(const char* b, size_t n) {
   }
 }
 
+/* One key from the terminal: its echo, or the row after an Enter in five writes, as the
+ * program makes them. 0 for Ctrl-C. */
+static int Billentyu(char k, char* sor, size_t* n) {
+  if (k == 3) return 0;
+  if (k == '\r' || k == '\n') {
+    char szam[24];
+    size_t h;
+    const int jo = Sor(szam, &h, sor, *n);
+    *n = 0;
+    Ir("\r\n", 2);
+    Ir(Utana, sizeof Utana - 1);
+    Ir(szam, h);
+    Ir(jo ? "(FALSE)\n\r" : "(TRUE)\n\r", jo ? 9 : 8);
+    if (!jo) Ir(Kerdes, 2);
+  } else if ((k == 127 || k == 8) && *n > 0) {
+    --*n;
+    Ir("\b \b", 3);
+  } else if ((unsigned char)k >= 32 && k != 127 && *n < SorHatar) {
+    sor[(*n)++] = k;
+    Ir(&k, 1);
+  }
+  return 1;
+}
+
 static int Terminalrol(void) {
   struct termios t;
   if (tcgetattr(STDIN_FILENO, &t) != 0) return 1;
@@ -65,30 +89,10 @@ static int Terminalrol(void) {
   size_t n = 0;
   char be[4096];
   ssize_t r;
-  while ((r = read(STDIN_FILENO, be, sizeof be)) > 0) {
-    for (ssize_t i = 0; i < r; ++i) {
-      const char k = be[i];
-      if (k == 3) goto vege;
-      if (k == '\r' || k == '\n') {
-        char szam[64];
-        size_t h;
-        const int jo = Sor(szam, &h, sor, n);
-        n = 0;
-        Ir("\r\n", 2);
-        Ir(Utana, sizeof Utana - 1);
-        Ir(szam, h);
-        Ir(jo ? "(FALSE)\n\r" : "(TRUE)\n\r", jo ? 9 : 8);
-        if (!jo) Ir(Kerdes, 2);
-      } else if ((k == 127 || k == 8) && n > 0) {
-        --n;
-        Ir("\b \b", 3);
-      } else if ((unsigned char)k >= 32 && k != 127 && n < SorHatar) {
-        sor[n++] = k;
-        Ir(&k, 1);
-      }
-    }
+  int tovabb = 1;
+  while (tovabb && (r = read(STDIN_FILENO, be, sizeof be)) > 0) {
+    for (ssize_t i = 0; i < r && tovabb; ++i) tovabb = Billentyu(be[i], sor, &n);
   }
-vege:
   tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
   return 0;
 }
@@ -110,7 +114,7 @@ static int Csobol(void) {
     for (ssize_t i = 0; i < r && !kesz; ++i) {
       const char k = be[i];
       if (k == '\r' || k == '\n') {
-        char szam[64];
+        char szam[24];
         size_t h;
         kesz = Sor(szam, &h, sor, n);
         n = 0;

@@ -3,7 +3,6 @@
 // key's extended code owed to the next read.
 #include "console/Konzol.hpp"
 
-#include <algorithm>
 
 #include "console/Konverzio.hpp"
 #include "console/Utf8.hpp"
