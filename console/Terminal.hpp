@@ -43,6 +43,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool terminal_;         // the output is a terminal that can address its cursor
   bool nyers_;            // standard input is a terminal we put in raw mode
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
+  bool folytatva_ = false;  // taken back after a stop, not yet shown again
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
   BajtBillentyuzet billentyuzet_{*this};
