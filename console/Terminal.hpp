@@ -4,6 +4,7 @@
 #pragma once
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Eszkoz.hpp"
+#include "console/Karakterkeszlet.hpp"
 #include "console/Kepessegek.hpp"
 #include "console/Megjelenito.hpp"
 #include "console/Visszaallito.hpp"
@@ -39,6 +40,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   void Atvesz();  // raw mode (or no echo) and the alternate screen
   void UresitCso();
 
+  Karakterkeszlet keszlet_{HelyiKeszlet()};  // the bytes on the terminal, both ways
   Kepessegek kepessegek_;
   bool terminal_;         // the output is a terminal that can address its cursor
   bool nyers_;            // standard input is a terminal we put in raw mode
@@ -47,6 +49,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
   BajtBillentyuzet billentyuzet_{*this};
+  std::string kilepo_;         // the exit bytes the signal handlers write
   Visszaallito visszaallito_;  // last member: undone first
 };
 
