@@ -220,6 +220,7 @@ void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
   jel.felfuggesztes = 0;  // a SIGTSTP that came while stopping: that stop is the one just done
   Atvesz();
   megjelenito_.Ervenytelenit();  // also for a frame drawn before the next wait repaints
+  folytatva_ = true;
   jel.ujrarajz = 1;
 }
 
@@ -299,7 +300,9 @@ std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
   auto& jel = jelek::allapot;
   if (!jel.ujrarajz) return std::nullopt;
   jel.ujrarajz = 0;
-  if (!terminal_) return std::nullopt;
+  const bool folytatva = std::exchange(folytatva_, false);
+  // A plain transcript on a terminal shows its current row again after a stop, not a resize.
+  if (!terminal_) return folytatva && isatty(Ki) == 1 ? std::optional(kezdoMeret_) : std::nullopt;
   const Meret m = MostaniMeret();
   megjelenito_.Atmeretez(m.szelesseg, m.magassag);
   return m;
