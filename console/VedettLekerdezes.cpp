@@ -34,7 +34,21 @@ constexpr unsigned ProbaIdoMp = 5;  // an entry whose lookup does not end in thi
   _exit(0);
 }
 
-// The lookup ended well in a child; a child that cannot be made leaves the lookup trusted.
+// The child's end says the lookup failed: a fault, its time limit, or a sanitizer's report.
+// A signal from outside (Ctrl-C at start, which reaches us as well) says nothing of the entry.
+bool Elbukott(int allapot) {
+  if (WIFEXITED(allapot)) return WEXITSTATUS(allapot) != 0;
+  if (!WIFSIGNALED(allapot)) return false;
+  switch (WTERMSIG(allapot)) {
+    case SIGSEGV: case SIGBUS: case SIGABRT: case SIGFPE: case SIGILL: case SIGALRM:
+    case SIGSYS: case SIGTRAP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The lookup did not fail in a child; a child that cannot be made leaves the lookup trusted.
 bool GyermekbenSikerul(const char* term, const std::vector<std::string>& kulcsNevek) {
   const pid_t pid = fork();
   if (pid < 0) return true;
@@ -43,7 +57,7 @@ bool GyermekbenSikerul(const char* term, const std::vector<std::string>& kulcsNe
   while (waitpid(pid, &allapot, 0) < 0) {
     if (errno != EINTR) return true;
   }
-  return WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0;
+  return !Elbukott(allapot);
 }
 
 }  // namespace
