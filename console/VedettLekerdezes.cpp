@@ -49,15 +49,20 @@ bool Elbukott(int allapot) {
 }
 
 // The lookup did not fail in a child; a child that cannot be made leaves the lookup trusted.
+// SIGCHLD ignored by whoever started us would reap the child before we learn how it ended.
 bool GyermekbenSikerul(const char* term, const std::vector<std::string>& kulcsNevek) {
+  struct sigaction alap{};
+  struct sigaction volt{};
+  alap.sa_handler = SIG_DFL;
+  sigemptyset(&alap.sa_mask);
+  sigaction(SIGCHLD, &alap, &volt);
   const pid_t pid = fork();
-  if (pid < 0) return true;
   if (pid == 0) Probal(term, kulcsNevek);
   int allapot = 0;
-  while (waitpid(pid, &allapot, 0) < 0) {
-    if (errno != EINTR) return true;
-  }
-  return !Elbukott(allapot);
+  bool megvan = pid > 0;
+  while (megvan && waitpid(pid, &allapot, 0) < 0) megvan = errno == EINTR;
+  sigaction(SIGCHLD, &volt, nullptr);
+  return !megvan || !Elbukott(allapot);
 }
 
 }  // namespace
