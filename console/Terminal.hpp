@@ -3,6 +3,7 @@
 // it goes.
 #pragma once
 #include "console/BajtBillentyuzet.hpp"
+#include "console/Billentyuzetmod.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepessegek.hpp"
 #include "console/Megjelenito.hpp"
@@ -31,7 +32,9 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);
   void ModokMentese();
-  void Atvesz();  // raw mode (or no echo) and the alternate screen
+  void Atvesz();  // raw mode (or no echo), the alternate screen and the keyboard's modes
+  // Asks the terminal what keyboard it speaks and sets the modes that give every key.
+  void Egyeztet();
   void UresitCso();
 
   Kepessegek kepessegek_;
@@ -40,6 +43,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
+  BillentyuzetModok billentyuzetModok_;  // none until the terminal has answered
   BajtBillentyuzet billentyuzet_{*this};
   Visszaallito visszaallito_;  // last member: undone first
 };
