@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -103,6 +105,7 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
   }
 }
 
+#ifndef _WIN32  // the wait is the POSIX terminal's
 // The wait on a descriptor: the question written first; what arrived before and after the
 // sentinel's reply kept for the keys; end of input ends the wait at once.
 TEST(BillentyuzetKerdez, AJelzoigOlvasEsABemenetVegenMegall) {
@@ -125,5 +128,6 @@ TEST(BillentyuzetKerdez, AJelzoigOlvasEsABemenetVegenMegall) {
   EXPECT_EQ(u.Maradek(true), felig);
   close(cso[0]);
 }
+#endif
 
 }  // namespace
