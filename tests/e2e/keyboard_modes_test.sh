@@ -30,9 +30,9 @@ terminals = [
     ("sentinel only, not xterm", "screen", b"\x1b[?1;2c", keypad),
     ("no answer", "xterm", None, keypad),
 ]
-ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM"]
+ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait"]
 failed = []
-waits = []
+waits = {}  # terminal: seconds from the keys typed in the wait to the first screen
 
 
 def modes(p, since=None):
@@ -45,6 +45,17 @@ def expect_modes(p, want, what):
         p.pump(0.05)
     if modes(p) != want:
         raise AssertionError(f"{what}: modes {modes(p)}, not {want}")
+
+
+def wait_any(p, texts, since):
+    """The first of the texts that the program writes after since, or None within 10 s."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not p.done():
+        for t in texts:
+            if p.out.find(t.encode(), since) >= 0:
+                return t
+        p.pump(0.05)
+    return None
 
 
 def program_pid(shell):
@@ -66,7 +77,7 @@ def shell_status(p, want, since):
     p.wait_for(f"status={want}\r".encode(), since)
 
 
-def run(term, answer, running, way):
+def run(name, term, answer, running, way):
     p = Program("/usr/bin/dash", env={"TERM": term, "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
     try:
         p.wait_for(b"$ ")
@@ -77,23 +88,28 @@ def run(term, answer, running, way):
             raise AssertionError("asked before the alternate screen")
         if modes(p, asked) != on_screen:
             raise AssertionError(f"modes set before the answer: {modes(p, asked)}")
+        if way == "Ctrl-C in the wait":  # acts once the wait is over, the modes set by then
+            since = len(p.out)
+            p.write(b"7" + (answer or b"") + b"\x03")
+            shell_status(p, 130, since)
+            expect_modes(p, FOUND, "after Ctrl-C")
+            return
         # Typed while the program waits, before and after the answer.
         started = time.monotonic()
         p.write(b"7" + (answer or b"") + b"1")
         p.wait_for("Elem-próba".encode(), asked)
-        waits.append(time.monotonic() - started)
+        waits.setdefault(name, []).append(time.monotonic() - started)
         p.wait_for(b"e?71", asked)
         expect_modes(p, running, "running")
         # The protocol's Esc: the line erased, or (a decoder without the protocol) nothing.
         since = len(p.out)
         p.write(b"\x1b[27u5\r")
-        p.wait_for("e beolvasása után:".encode(), since)
-        p.pump(0.1)
-        if "után:715(TRUE)".encode() in p.out[since:]:
-            p.write(b"5\r")
-        elif "után:5(FALSE)".encode() not in p.out[since:]:
+        read = wait_any(p, ["után:5(FALSE)", "után:715(TRUE)"], since)
+        if read is None:
             raise AssertionError(f"CSI 27 u typed: {bytes(p.out[since:])!r}")
-        p.wait_for("után:5(FALSE)".encode(), since)
+        if read == "után:715(TRUE)":
+            p.write(b"5\r")
+            p.wait_for("után:5(FALSE)".encode(), since)
         if way.startswith("Ctrl-Z"):
             since = len(p.out)
             p.write(b"\x1a")
@@ -124,10 +140,11 @@ def run(term, answer, running, way):
 for name, term, answer, running in terminals:
     for way in ways:
         try:
-            run(term, answer, running, way)
+            run(name, term, answer, running, way)
         except AssertionError as e:
             failed.append(f"{name}, {way}: {e}")
-print(f"start to first screen: {min(waits) * 1000:.0f}..{max(waits) * 1000:.0f} ms", file=sys.stderr)
+for name, w in waits.items():  # a figure, not a check: the first screen comes after a 100 ms pause
+    print(f"{name}: keys in the wait to the first screen {min(w) * 1000:.0f}..{max(w) * 1000:.0f} ms", file=sys.stderr)
 sys.exit("\n".join(failed) if failed else 0)
 PY
 echo "ok"
