@@ -93,7 +93,7 @@ Billentyu Konzol::Kovetkezo() {
   if (fuggoKod_) {
     const auto kod = *fuggoKod_;
     fuggoKod_.reset();
-    return Billentyu::Karakter(kod);
+    return Billentyu::MasodikFele(kod);
   }
   if (crUtan_) {
     // CR LF arriving together is one line end, as files and pipes write it.

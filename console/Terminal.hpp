@@ -27,6 +27,11 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
 
  private:
   Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: standard input
+  // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
+  bool JelKulcs(unsigned char b) override {
+    std::string egy;
+    return !Atad(egy, {reinterpret_cast<const char*>(&b), 1});
+  }
   bool Atad(std::string& cel, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
   // terminal would stop it), then taken again.
