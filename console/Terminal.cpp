@@ -158,13 +158,15 @@ bool UgyanazTerminal() {
   return fstat(Be, &be) == 0 && fstat(Ki, &ki) == 0 && be.st_rdev == ki.st_rdev;
 }
 
-// New exit bytes while the restore is armed: no signal may find them half copied.
-void KilepoCsere(std::string_view bajtok) {
+// New exit bytes while the restore is armed: no signal may find them half copied. The handlers
+// read the holder's bytes in place, so the holder outlives the restore.
+void KilepoCsere(std::string& tarto, std::string bajtok) {
   sigset_t minden;
   sigset_t regi;
   sigfillset(&minden);
   sigprocmask(SIG_BLOCK, &minden, &regi);
-  jelek::KilepoBeallit(bajtok);
+  tarto = std::move(bajtok);
+  jelek::KilepoBeallit(tarto);
   sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 
@@ -211,7 +213,7 @@ void TerminalEszkoz::Egyeztet() {
   BillentyuzetValasz valasz = BillentyuzetKerdez(Be, MindetIr);
   billentyuzetModok_ = BillentyuzetBeallitas(BillentyuzetValaszt(valasz, kepessegek_.xtermSzeru),
                                              kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi);
-  KilepoCsere(billentyuzetModok_.ki + kepessegek_.Kilepo());
+  KilepoCsere(kilepo_, billentyuzetModok_.ki + kepessegek_.Kilepo());
   MindetIr(billentyuzetModok_.be);
   std::string billentyuk;
   Atad(billentyuk, valasz.Maradek(true));
