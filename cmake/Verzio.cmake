@@ -34,7 +34,7 @@ if(WIN32)
     COMMAND ${CMAKE_COMMAND} -DBE=${PROJECT_SOURCE_DIR}/LICENSE
             -DKI=${tomb_zip_dir}/LICENSE.txt -DVERZIO=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/windows/Crlf.cmake
     COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR} ${CMAKE_COMMAND} -E tar cf ${tomb_zip_nev}.zip
-            --format=zip --mtime=2026-01-01T00:00:00Z ${tomb_zip_nev}/tomb-proba.exe
+            --format=zip "--mtime=2026-01-01 00:00:00" ${tomb_zip_nev}/tomb-proba.exe
             ${tomb_zip_nev}/README.txt ${tomb_zip_nev}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E echo "${tomb_zip_dir}.zip"
     DEPENDS tomb-proba VERBATIM)

@@ -42,6 +42,11 @@ foreach(fajl ${vegponti})
   set_tests_properties(wine_${nev} PROPERTIES TIMEOUT 300 ENVIRONMENT
                        "TOMB_EXE=$<TARGET_FILE:tomb-proba>;HOST_CLEARS=1")
 endforeach()
+# The zip a Windows user downloads (make windows-release): its files and the .exe's resources.
+add_test(NAME windows_release
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/delivery/windows_release_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(windows_release PROPERTIES TIMEOUT 300)
+
 # Every test, the unit tests too, runs in the build's own prefix.
 get_property(tesztek DIRECTORY PROPERTY TESTS)
 set_property(TEST ${tesztek} APPEND PROPERTY ENVIRONMENT "WINEPREFIX=${TOMB_WINEPREFIX}")
