@@ -24,6 +24,13 @@ test:
 	@cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
+# The program and its tests as a GCC Release build with every warning an error.
+.PHONY: werror
+werror:
+	@$(NEED) "make werror" build test
+	@cmake -S . -B build-werror -DCMAKE_BUILD_TYPE=Release -DTOMB_TESTS=ON -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+	@cmake --build build-werror -j$(JOBS)
+
 # The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty).
 test-x11: build
 	@$(NEED) "make test-x11" x11
@@ -49,7 +56,7 @@ fuzz:
 	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-san build-bench build-fuzz
+	rm -rf $(BUILD) build-san build-bench build-fuzz build-werror build-fresh
 
 # Delivery: the program, its manual page and the library under PREFIX (DESTDIR staged, as make
 # install does elsewhere); the Debian packages, built by dpkg-buildpackage from a copy of the
