@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian packages from debian/ (make package): built twice from the same tree, they are the
-# same files; lintian --pedantic finds no error or warning; the program is hardened; the package
+# same files; the Maintainer is the project's, or DEBFULLNAME/DEBEMAIL's when set; lintian --pedantic finds no error or warning; the program is hardened; the package
 # holds the program, its manual page (with the version), the copyright and the changelog, and
 # the program taken out of it runs the walkthrough. The two builds stay in OUT for the install
 # test.
@@ -33,7 +33,13 @@ grep -q -- '-fcf-protection.* -c .*/driver/main\.cpp' "$OUT/a/deb/build.log" ||
   fail "main.cpp was not compiled with -fcf-protection"
 
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version: $(dpkg-deb -f "$deb" Version)"
-[[ $(dpkg-deb -f "$deb" Maintainer) != *"@tomb-proba>"* ]] || fail "Maintainer on no host"
+[[ $(dpkg-deb -f "$deb" Maintainer) == "$(sed -n 's/^Maintainer: //p' "$SOURCE/debian/control")" ]] ||
+  fail "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+# With DEBFULLNAME and DEBEMAIL, as dch takes them, the package is theirs.
+DEBFULLNAME="A Packager" DEBEMAIL=packager@example.org bash "$SOURCE/.ci/package" "$OUT/c" >"$WORK/log" 2>&1 ||
+  fail "build c: $(cat "$WORK/log")"
+[[ $(dpkg-deb -f "$OUT"/c/tomb-proba_"$version"_*.deb Maintainer) == "A Packager <packager@example.org>" ]] ||
+  fail "Maintainer with DEBEMAIL set: $(dpkg-deb -f "$OUT"/c/tomb-proba_"$version"_*.deb Maintainer)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libtinfo6; do
   [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks $lib: '$depends'"
