@@ -10,11 +10,12 @@ if(NOT EXISTS ${tomb_beepitett}/tomb-proba)
 endif()
 
 # console/: in layers that depend downwards only. One device is built: the Win32 console on
-# Windows; elsewhere the POSIX terminal, with its renderer, terminfo capabilities, signals and
-# character widths.
+# Windows; elsewhere the POSIX terminal, with its renderer, terminfo capabilities, signals,
+# character widths and the locale's character set.
 file(GLOB konzol_forras CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/console/*.cpp)
 if(WIN32)
-  list(FILTER konzol_forras EXCLUDE REGEX ".*/(Terminal|Megjelenito|Kepessegek|Jelek|Rajzolando)\\.cpp$")
+  list(FILTER konzol_forras EXCLUDE REGEX
+       ".*/(Terminal|Megjelenito|Kepessegek|Jelek|Rajzolando|Karakterkeszlet|VedettLekerdezes|BillentyuzetKerdes)\\.cpp$")
 else()
   list(FILTER konzol_forras EXCLUDE REGEX ".*/Windows\\.cpp$")
 endif()
