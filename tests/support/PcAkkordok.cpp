@@ -149,6 +149,10 @@ std::optional<std::string> XtermAlap(const Akkord& a) {
     case F::Fkulcs: case F::Kurzor: return XtermGomb(a, false);
     case F::Kozep: return a.mod == 0 ? std::string("\033[E") : "\033[1;" + Param(a.mod) + "E";
     case F::PrtSc: return std::nullopt;  // xterm sends nothing for Print
+    case F::KpJel: case F::KpEnter: return Utf8(k.kar);  // the numeric keypad loses Ctrl and Alt
+    case F::Enter:
+      if (a.mod & A) return std::nullopt;  // xterm keeps Alt+Enter for itself
+      break;
     case F::Tab:
       if (a.mod & S) return std::string("\033[Z");
       break;
