@@ -73,6 +73,9 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   for (const std::string& nev : kulcsNevek) {
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }
+  k.billentyuzetBe = Szoveg("smkx");
+  k.billentyuzetKi = Szoveg("rmkx");
+  k.xtermSzeru = std::string_view(term).starts_with("xterm");
   del_curterm(cur_term);
   return k;
 }

@@ -22,6 +22,12 @@ struct Kepessegek {
   std::string alapSzin = "\x1b[0m";      // sgr0
   // The key strings the entry has, of the capabilities asked for: name and string.
   std::vector<std::pair<std::string, std::string>> kulcsok;
+  // The keypad's application mode (smkx, rmkx), in which its keys differ from the main ones.
+  std::string billentyuzetBe;
+  std::string billentyuzetKi;
+  // The entry is one of xterm's (or a terminal's that takes its name): its keyboard modes may
+  // be asked for.
+  bool xtermSzeru = false;
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;

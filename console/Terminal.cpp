@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -149,6 +150,26 @@ void MindetIr(std::string_view bajtok) {
   }
 }
 
+// Both standard streams are the same terminal: the replies to what is written come back on the
+// input.
+bool UgyanazTerminal() {
+  struct stat be{};
+  struct stat ki{};
+  return fstat(Be, &be) == 0 && fstat(Ki, &ki) == 0 && be.st_rdev == ki.st_rdev;
+}
+
+// New exit bytes while the restore is armed: no signal may find them half copied. The handlers
+// read the holder's bytes in place, so the holder outlives the restore.
+void KilepoCsere(std::string& tarto, std::string bajtok) {
+  sigset_t minden;
+  sigset_t regi;
+  sigfillset(&minden);
+  sigprocmask(SIG_BLOCK, &minden, &regi);
+  tarto = std::move(bajtok);
+  jelek::KilepoBeallit(tarto);
+  sigprocmask(SIG_SETMASK, &regi, nullptr);
+}
+
 }  // namespace
 
 TerminalEszkoz::TerminalEszkoz()
@@ -181,6 +202,22 @@ TerminalEszkoz::TerminalEszkoz()
     jelek::allapot.kepernyo = jelek::allapot.nyers = false;
   });
   Atvesz();
+  if (terminal_ && nyers_ && UgyanazTerminal()) Egyeztet();
+}
+
+// The modes' resets go into the exit bytes, before the main screen's (the protocol keeps a
+// stack for each screen), before the modes are set: every way out gives them back from then
+// on, and a stop gives them back and Atvesz sets them again. Keys typed during the wait are
+// the first keys read, their signal keys acted on.
+void TerminalEszkoz::Egyeztet() {
+  BillentyuzetValasz valasz = BillentyuzetKerdez(Be, MindetIr);
+  billentyuzetModok_ = BillentyuzetBeallitas(BillentyuzetValaszt(valasz, kepessegek_.xtermSzeru),
+                                             kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi);
+  KilepoCsere(kilepo_, billentyuzetModok_.ki + kepessegek_.Kilepo());
+  MindetIr(billentyuzetModok_.be);
+  std::string billentyuk;
+  Atad(billentyuk, valasz.Maradek(true));
+  billentyuzet_.Dekodolo().Etet(billentyuk);
 }
 
 // Standard input's modes, to be made raw; else those of an output-only terminal, to lose echo.
@@ -205,7 +242,7 @@ void TerminalEszkoz::Atvesz() {
   }
   if (terminal_) {
     jel.kepernyo = true;
-    MindetIr(kepessegek_.Belepo());
+    MindetIr(kepessegek_.Belepo() + billentyuzetModok_.be);
   }
 }
 

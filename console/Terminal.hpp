@@ -3,6 +3,7 @@
 // it goes.
 #pragma once
 #include "console/BajtBillentyuzet.hpp"
+#include "console/Billentyuzetmod.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Karakterkeszlet.hpp"
 #include "console/Kepessegek.hpp"
@@ -37,7 +38,9 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);
   void ModokMentese();
-  void Atvesz();  // raw mode (or no echo) and the alternate screen
+  void Atvesz();  // raw mode (or no echo), the alternate screen and the keyboard's modes
+  // Asks the terminal what keyboard it speaks and sets the modes that give every key.
+  void Egyeztet();
   void UresitCso();
 
   Karakterkeszlet keszlet_{HelyiKeszlet()};  // the bytes on the terminal, both ways
@@ -48,6 +51,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool folytatva_ = false;  // taken back after a stop, not yet shown again
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
+  BillentyuzetModok billentyuzetModok_;  // none until the terminal has answered
   BajtBillentyuzet billentyuzet_{*this};
   std::string kilepo_;         // the exit bytes the signal handlers write
   Visszaallito visszaallito_;  // last member: undone first
