@@ -48,13 +48,12 @@ std::string Szoveg(const char* nev, const std::string& tartalek = {}) {
 std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r" + (kilepoTorles ? "\x1b[H\x1b[2J" : "") + kurzorMutat + kilep;
+  return alapSzin + "\x1b[r\x1b[H\x1b[2J" + kurzorMutat + kilep;
 }
 
 Kepessegek Ismeretlen() {
   Kepessegek k;
   k.hatterTorles = false;
-  k.kilepoTorles = true;
   return k;
 }
 
@@ -77,7 +76,6 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   k.billentyuzetBe = Szoveg("smkx");
   k.billentyuzetKi = Szoveg("rmkx");
   k.xtermSzeru = std::string_view(term).starts_with("xterm");
-  k.kilepoTorles = k.belep.empty() || k.kilep.empty() || std::string_view(term).starts_with("screen");
   del_curterm(cur_term);
   return k;
 }

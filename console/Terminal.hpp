@@ -5,6 +5,7 @@
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Billentyuzetmod.hpp"
 #include "console/Eszkoz.hpp"
+#include "console/Karakterkeszlet.hpp"
 #include "console/Kepessegek.hpp"
 #include "console/Megjelenito.hpp"
 #include "console/Visszaallito.hpp"
@@ -42,14 +43,17 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   void Egyeztet();
   void UresitCso();
 
+  Karakterkeszlet keszlet_{HelyiKeszlet()};  // the bytes on the terminal, both ways
   Kepessegek kepessegek_;
   bool terminal_;         // the output is a terminal that can address its cursor
   bool nyers_;            // standard input is a terminal we put in raw mode
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
+  bool folytatva_ = false;  // taken back after a stop, not yet shown again
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
   BillentyuzetModok billentyuzetModok_;  // none until the terminal has answered
   BajtBillentyuzet billentyuzet_{*this};
+  std::string kilepo_;         // the exit bytes the signal handlers write
   Visszaallito visszaallito_;  // last member: undone first
 };
 

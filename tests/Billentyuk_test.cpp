@@ -825,4 +825,19 @@ TEST(DekoderProtokoll, ProtokollbolJottKarakterek) {
   }
 }
 
+// ESC before Ctrl+Z and the controls above it (Ctrl+\\ ] ^ _): Alt with the key they are typed
+// on, as for the other Ctrl letters, never the code for a key with no Alt code.
+TEST(DekoderAlt, EscAKontrollokElottAzAltBetuje) {
+  const std::pair<char, int> esetek[] = {{'\x01', 30}, {'\x1a', 44}, {'\x1c', 43},
+                                         {'\x1d', 27}, {'\x1e', 125}, {'\x1f', 130}};
+  for (const auto& [bajt, kod] : esetek) {
+    SCOPED_TRACE(static_cast<int>(bajt));
+    konzol::Dekoder d(true);
+    d.Etet(std::string("\033") + bajt);
+    Kulcsok ki;
+    Gyujt(d, ki, true);
+    EXPECT_EQ(ki, Kulcsok{X(static_cast<std::uint8_t>(kod))});
+  }
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 # The wait after an Esc that tells a lone Esc from the start of a key's sequence goes on for the
 # time left when a signal (a resize) interrupts it: an arrow key whose bytes arrive apart, with
 # resizes between them, is still the arrow (nothing typed, nothing erased); resizes that go on
-# long after a lone Esc do not hold it back. Keys from the terminal, the screen as its plain
+# long after a lone Esc do not hold it back; a key well after the Esc is a key of its own. Keys from the terminal, the screen as its plain
 # transcript in a file, so that the text can be compared exactly.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
@@ -29,11 +29,14 @@ def wait_shown(text):
     raise AssertionError(f"not in the transcript: {text!r}; it holds {shown()[-300:]!r}")
 
 
-# typed after "12": bytes, and ("resize", count, gap in s) | what the transcript shows then
+# typed after "12": bytes, ("resize", count, gap in s) and ("pause", 0, s) | what the
+# transcript shows then
 cases = [
     ([b"\x1b", ("resize", 1, 0.005), b"[A\r"],                "e?12\n" + E + "12(TRUE)\n"),
     ([b"\x1b", ("resize", 3, 0.003), b"[", ("resize", 2, 0.003), b"A\r"], "e?12\n" + E + "12(TRUE)\n"),
     ([b"\x1b", ("resize", 60, 0.005), b"[A\r"],               "e?12\b \b\b \b[A\n" + E + "0(TRUE)\n"),
+    # A digit 150 ms after the Esc: the Esc key (the entry erased), then the digit, not Alt+5.
+    ([b"\x1b", ("pause", 0, 0.15), b"5\r"],                   "e?12\b \b\b \b5\n" + E + "5(FALSE)\n"),
 ]
 failed = []
 for steps, want in cases:
@@ -47,14 +50,12 @@ for steps, want in cases:
             if isinstance(step, bytes):
                 p.write(step)
                 continue
-            _, count, gap = step
-            for _ in range(count):
+            what, count, gap = step
+            for _ in range(count if what == "resize" else 0):
                 time.sleep(gap)
                 os.kill(p.pid, signal.SIGWINCH)
             time.sleep(gap)
-        wait_shown(E + "0(TRUE)" if "[A" in want else E + "12(TRUE)")
-        if want not in shown():
-            failed.append(f"{steps}: transcript {shown()[-120:]!r}, not ...{want!r}")
+        wait_shown(want)
         p.write(b"\x03")
         how, wrong = p.wait_exit(), p.given_back()
         if how != "signal SIGINT" or wrong:

@@ -38,9 +38,9 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
     sorban_.pop_front();
     return konzol::Bemenet::IdoLejart;
   }
-  if (konzol_ != nullptr) {
-    varakozasok.push_back(Sorok(konzol_->Model()));
-    varakozasKepek.push_back(konzol_->Model());
+  if (konzol_ != nullptr && konzol_->Model() != nullptr) {
+    varakozasok.push_back(Sorok(*konzol_->Model()));
+    varakozasKepek.push_back(*konzol_->Model());
   }
   bajtokVarasnal.push_back(kiirt.size());
   irasokVarasnal.push_back(kiirasok_);
