@@ -5,7 +5,8 @@
 # answers nothing. The question comes once, on the alternate screen; the modes that fit the
 # answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-Z and fg), as a
 # terminal that keeps those modes would then have them. Keys typed before and after the answer
-# are read in order.
+# are read in order, a Ctrl-C among them acts; the protocol's Esc (CSI 27 u) erases a line at
+# once.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -45,17 +46,6 @@ def expect_modes(p, want, what):
         p.pump(0.05)
     if modes(p) != want:
         raise AssertionError(f"{what}: modes {modes(p)}, not {want}")
-
-
-def wait_any(p, texts, since):
-    """The first of the texts that the program writes after since, or None within 10 s."""
-    end = time.monotonic() + 10
-    while time.monotonic() < end and not p.done():
-        for t in texts:
-            if p.out.find(t.encode(), since) >= 0:
-                return t
-        p.pump(0.05)
-    return None
 
 
 def program_pid(shell):
@@ -101,15 +91,10 @@ def run(name, term, answer, running, way):
         waits.setdefault(name, []).append(time.monotonic() - started)
         p.wait_for(b"e?71", asked)
         expect_modes(p, running, "running")
-        # The protocol's Esc: the line erased, or (a decoder without the protocol) nothing.
+        # The protocol's Esc, with a digit right after it: the line erased at once.
         since = len(p.out)
         p.write(b"\x1b[27u5\r")
-        read = wait_any(p, ["után:5(FALSE)", "után:715(TRUE)"], since)
-        if read is None:
-            raise AssertionError(f"CSI 27 u typed: {bytes(p.out[since:])!r}")
-        if read == "után:715(TRUE)":
-            p.write(b"5\r")
-            p.wait_for("után:5(FALSE)".encode(), since)
+        p.wait_for("után:5(FALSE)".encode(), since)
         if way.startswith("Ctrl-Z"):
             since = len(p.out)
             p.write(b"\x1a")
