@@ -3,8 +3,11 @@
 // key's extended code owed to the next read.
 #include "console/Konzol.hpp"
 
+#include <clocale>
+#include <memory>
 
 #include "console/Konverzio.hpp"
+#include "console/RendszerEszkoz.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
@@ -141,7 +144,37 @@ void Konzol::Kiurit() { kimenet_->Megjelenit(); }
 
 void Aktival(Konzol* konzol) { aktualis = konzol; }
 
-Konzol& Aktualis() { return *aktualis; }
+namespace {
+
+// Character widths for the renderer, as the program's own main sets them after its device.
+Eszkoz& SzelessegekkelEgyutt(Eszkoz& eszkoz) {
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  return eszkoz;
+}
+
+// The console of a program that set none up: the system's, set up on first use as the program's
+// own is, and given back when the program ends.
+struct SajatKonzol {
+  std::unique_ptr<Eszkoz> eszkoz = RendszerEszkoz();
+  Konzol konzol{SzelessegekkelEgyutt(*eszkoz)};
+  ~SajatKonzol() {
+    try {
+      konzol.Kiurit();
+    } catch (const KonzolLeallas&) {
+      // The screen is gone; the device still gives the terminal back.
+    }
+  }
+};
+
+}  // namespace
+
+Konzol& Aktualis() {
+  if (aktualis == nullptr) {
+    static SajatKonzol sajat;
+    aktualis = &sajat.konzol;
+  }
+  return *aktualis;
+}
 
 void AblakBeallit(int x1, int y1, int x2, int y2) { Aktualis().AblakBeallit(x1, y1, x2, y2); }
 void HatterSzin(int c) { Aktualis().HatterSzin(c); }

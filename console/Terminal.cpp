@@ -158,15 +158,15 @@ bool UgyanazTerminal() {
   return fstat(Be, &be) == 0 && fstat(Ki, &ki) == 0 && be.st_rdev == ki.st_rdev;
 }
 
-// New exit bytes into the device's store while the restore is armed: no signal may find the
-// handlers' view on bytes being replaced.
-void KilepoCsere(std::string& tarolo, std::string uj) {
+// New exit bytes while the restore is armed: no signal may find them half copied. The handlers
+// read the holder's bytes in place, so the holder outlives the restore.
+void KilepoCsere(std::string& tarto, std::string bajtok) {
   sigset_t minden;
   sigset_t regi;
   sigfillset(&minden);
   sigprocmask(SIG_BLOCK, &minden, &regi);
-  tarolo.swap(uj);
-  jelek::KilepoBeallit(tarolo);
+  tarto = std::move(bajtok);
+  jelek::KilepoBeallit(tarto);
   sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 

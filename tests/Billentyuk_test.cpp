@@ -405,6 +405,8 @@ const std::vector<Eset>& Tablazat() {
       {"kitty caps lock", "\033[57358u", {}},
       {"kitty media key", "\033[57428u", {}},
       {"kitty F3", "\033[13;5~", {X(96)}},
+      {"kitty F1 with no parameter", "\033[P", {X(59)}},
+      {"kitty F4 released", "\033[1;1:3S", {}},
       // What no key sends, consumed whole and typing nothing.
       {"CSI u with no number", "\033[ux", {K(U'x')}},
       {"CSI u control number", "\033[5u", {}},

@@ -80,8 +80,9 @@ TEST(PcKodok, ATerminalokElerhetoKodjai) {
                  37, 38, 39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 74, 78, 114, 120,
                  121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 142, 144, 148, 149, 150, 164,
                  165, 166}},
-      {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", {114}},
-      {"kitty, protocol flag 1", {}},
+      // Print and Alt+Enter send nothing.
+      {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", {28, 114}},
+      {"kitty, protocol flag 1, shortcuts cleared", {}},
       // Ctrl with the keypad, Ctrl+Tab, PrtSc and the keypad's centre send nothing; Alt+Tab
       // is ESC Tab, Shift+Tab on the Linux console.
       {"tmux 3.3, GNU screen 4.9", {76, 114, 142, 143, 144, 148, 149, 150, 165}},

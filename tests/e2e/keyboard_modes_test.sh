@@ -6,12 +6,12 @@
 # answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-Z and fg), as a
 # terminal that keeps those modes would then have them. Keys typed before and after the answer
 # are read in order, a Ctrl-C among them acts; the protocol's Esc (CSI 27 u) erases a line at
-# once.
+# once; in a Latin-2 locale a letter typed in the wait is read in that character set.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
 python3 - "$PROG" <<'PY' || fail "the keyboard modes"
-import os, signal, sys, time
+import os, signal, subprocess, sys, time
 sys.path.insert(0, os.environ["E2E_DIR"])
 from ptyprog import Program
 from keymodes import FOUND, Modes
@@ -128,6 +128,24 @@ for name, term, answer, running in terminals:
             run(name, term, answer, running, way)
         except AssertionError as e:
             failed.append(f"{name}, {way}: {e}")
+# A Latin-2 terminal: a letter typed in the wait is read in the locale's character set, as
+# every key is (echoed as the same Latin-2 byte).
+L2 = "hu_HU.ISO-8859-2"
+if subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().count("hu_hu.iso88592"):
+    p = Program(prog, env={"LANG": L2, "LC_ALL": "", "LC_CTYPE": ""})
+    try:
+        p.wait_for(QUESTION)
+        p.write(b"\xe1\x1b[?62;22c")
+        p.wait_for(b"e?\xe1")
+        p.write(b"\x03")
+        how, wrong = p.wait_exit(), p.given_back()
+        if how != "signal SIGINT" or wrong:
+            failed.append(f"Latin-2: {how}, {wrong}")
+    except AssertionError as e:
+        failed.append(f"Latin-2: {e}")
+    finally:
+        p.close()
+
 for name, w in waits.items():  # a figure, not a check: the first screen comes after a 100 ms pause
     print(f"{name}: keys in the wait to the first screen {min(w) * 1000:.0f}..{max(w) * 1000:.0f} ms", file=sys.stderr)
 sys.exit("\n".join(failed) if failed else 0)

@@ -1,6 +1,7 @@
 // The PC chords of the 144 codes, and the terminals' encodings of them: xterm's ctlseqs (the
 // PC-style function keys, modifyOtherKeys, the 8-bit Alt of eightBitInput), kitty's keyboard
-// protocol page, tmux's and GNU screen's key tables (their terminfo entries and xterm-keys).
+// protocol page, tmux's and GNU screen's key tables; checked against Debian's xterm 379 and
+// kitty under Xvfb (xdotool), and tmux 3.3 and GNU screen 4.9 (tmux send-keys).
 #include "support/PcAkkordok.hpp"
 
 namespace teszt {
@@ -148,6 +149,10 @@ std::optional<std::string> XtermAlap(const Akkord& a) {
     case F::Fkulcs: case F::Kurzor: return XtermGomb(a, false);
     case F::Kozep: return a.mod == 0 ? std::string("\033[E") : "\033[1;" + Param(a.mod) + "E";
     case F::PrtSc: return std::nullopt;  // xterm sends nothing for Print
+    case F::KpJel: case F::KpEnter: return Utf8(k.kar);  // the numeric keypad loses Ctrl and Alt
+    case F::Enter:
+      if (a.mod & A) return std::nullopt;  // xterm keeps Alt+Enter for itself
+      break;
     case F::Tab:
       if (a.mod & S) return std::string("\033[Z");
       break;
@@ -169,6 +174,9 @@ std::optional<std::string> XtermBeallitva(const Akkord& a) {
     case F::Tab:
       if (a.mod == S) return std::string("\033[Z");
       break;
+    case F::Enter:
+      if (a.mod & A) return std::nullopt;  // xterm keeps Alt+Enter for itself
+      break;
     default: break;
   }
   // modifyOtherKeys 2: every other key with a modifier as CSI 27 ; m ; code ~.
@@ -176,8 +184,10 @@ std::optional<std::string> XtermBeallitva(const Akkord& a) {
   return "\033[27;" + Param(a.mod) + ";" + std::to_string(k.kar) + "~";
 }
 
+// kitty with its shortcuts cleared: by default it keeps Ctrl+Tab for its own tabs.
 std::optional<std::string> Kitty(const Akkord& a) {
   const Kulcs& k = a.kulcs;
+  if (k.fajta == F::Kozep) return a.mod == 0 ? std::string("\033[E") : "\033[1;" + Param(a.mod) + "E";
   if (k.fajta == F::Fkulcs || k.fajta == F::Kurzor) {
     if (k.fajta == F::Fkulcs && k.szam == 3) return a.mod == 0 ? std::string("\033[13~") : "\033[13;" + Param(a.mod) + "~";
     return XtermGomb(a, false);
@@ -231,7 +241,7 @@ const std::vector<Terminal>& Terminalok() {
   static const std::vector<Terminal> t = {
       {"xterm", XtermAlap},
       {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", XtermBeallitva},
-      {"kitty, protocol flag 1", Kitty},
+      {"kitty, protocol flag 1, shortcuts cleared", Kitty},
       {"tmux 3.3, GNU screen 4.9", Multiplexer},
   };
   return t;

@@ -44,8 +44,8 @@ struct Terminal {
   Kodolo kodol;
 };
 // xterm at its defaults; xterm as the program sets it up (keypad and cursor keys in application
-// mode, modifyOtherKeys 2, metaSendsEscape); kitty with its protocol's flag 1; tmux 3.3 and GNU
-// screen 4.9, which send the same.
+// mode, modifyOtherKeys 2, metaSendsEscape); kitty with its protocol's flag 1 (its own shortcuts
+// cleared); tmux 3.3 and GNU screen 4.9, which send the same.
 const std::vector<Terminal>& Terminalok();
 
 }  // namespace teszt
