@@ -6,7 +6,8 @@
 # answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-Z and fg), as a
 # terminal that keeps those modes would then have them. Keys typed before and after the answer
 # are read in order, a Ctrl-C among them acts; the protocol's Esc (CSI 27 u) erases a line at
-# once; in a Latin-2 locale a letter typed in the wait is read in that character set.
+# once; in a Latin-2 locale a letter typed in the wait is read in that character set. Nothing
+# is asked under TERM=dumb or with the keys from a pipe.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -128,6 +129,23 @@ for name, term, answer, running in terminals:
             run(name, term, answer, running, way)
         except AssertionError as e:
             failed.append(f"{name}, {way}: {e}")
+# Nothing is asked where no answer can be read or no screen is drawn: TERM=dumb, and keys that
+# come from elsewhere than the terminal drawn on.
+keys_r, keys_w = os.pipe()
+for what, kw in [("TERM=dumb", {"env": {"TERM": "dumb"}}), ("keys from a pipe", {"stdin": keys_r})]:
+    p = Program(prog, **kw)
+    try:
+        p.wait_for(b"e?")
+        p.pump(0.3)
+        if QUESTION in p.out or b"\x1b[?1h" in p.out:
+            failed.append(f"{what}: asked or set: {bytes(p.out[:200])!r}")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
+    finally:
+        p.close()
+os.close(keys_r)
+os.close(keys_w)
+
 # A Latin-2 terminal: a letter typed in the wait is read in the locale's character set, as
 # every key is (echoed as the same Latin-2 byte).
 L2 = "hu_HU.ISO-8859-2"
