@@ -350,4 +350,9 @@ std::unique_ptr<Eszkoz> RendszerEszkoz() {
   return std::make_unique<TerminalEszkoz>();
 }
 
+std::string HibaSzoveg(std::string_view utf8) {
+  Karakterkeszlet keszlet(HelyiKeszlet());
+  return std::string(keszlet.Ki(utf8));
+}
+
 }  // namespace konzol
