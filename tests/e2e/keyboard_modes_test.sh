@@ -3,11 +3,12 @@
 # shell of job control (dash) on a pseudo-terminal that plays three terminals: one with the
 # progressive keyboard protocol, one that answers only the device-attributes sentinel, one that
 # answers nothing. The question comes once, on the alternate screen; the modes that fit the
-# answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-Z and fg), as a
-# terminal that keeps those modes would then have them. Keys typed before and after the answer
-# are read in order, a Ctrl-C among them acts; the protocol's Esc (CSI 27 u) erases a line at
-# once; in a Latin-2 locale a letter typed in the wait is read in that character set. Nothing
-# is asked under TERM=dumb or with the keys from a pipe.
+# answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-C also in the
+# protocol's form, Ctrl-Z and fg), as a terminal that keeps those modes would then have them.
+# Keys typed before and after the answer are read in order, a Ctrl-C among them acts; the
+# protocol's Esc (CSI 27 u) erases a line at once; an answer that comes too late types nothing;
+# in a Latin-2 locale a letter typed in the wait is read in that character set. Nothing is asked
+# under TERM=dumb or with the keys from a pipe.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -32,7 +33,8 @@ terminals = [
     ("sentinel only, not xterm", "screen", b"\x1b[?1;2c", keypad),
     ("no answer", "xterm", None, keypad),
 ]
-ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait"]
+ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait",
+        "Ctrl-C as the protocol sends it"]
 failed = []
 waits = {}  # terminal: seconds from the keys typed in the wait to the first screen
 
@@ -108,7 +110,10 @@ def run(name, term, answer, running, way):
             expect_modes(p, running, "after fg")
             p.wait_for(b"e?", since)
         since = len(p.out)
-        if way.endswith("last key"):
+        if way == "Ctrl-C as the protocol sends it":
+            p.write(b"\x1b[99;5u")
+            shell_status(p, 130, since)
+        elif way.endswith("last key"):
             p.write(REST)
             shell_status(p, 0, since)
         else:

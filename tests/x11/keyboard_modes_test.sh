@@ -89,7 +89,7 @@ check() {
   "$@" bash "$WORK/inner.sh" "$WORK" "$PROG" >"$WORK/$class.log" 2>&1 &
   TERM_PID=$!
   local win what="$class, $chord"
-  win=$(wait_window "$class")
+  win=$(wait_window "$class") || fail "$class did not open: $(tail -5 "$WORK/$class.log")"
   wait_file "$WORK/ready"
   sleep 0.5
   xdotool windowfocus --sync "$win"
