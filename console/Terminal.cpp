@@ -216,7 +216,7 @@ void TerminalEszkoz::Egyeztet() {
   KilepoCsere(kilepo_, billentyuzetModok_.ki + kepessegek_.Kilepo());
   MindetIr(billentyuzetModok_.be);
   std::string billentyuk;
-  Atad(billentyuk, valasz.Maradek(true));
+  Atad(billentyuk, keszlet_.Be(valasz.Maradek(true)));
   billentyuzet_.Dekodolo().Etet(billentyuk);
 }
 
