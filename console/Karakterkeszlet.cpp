@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <cstring>
 
 #include <iconv.h>
 #include <langinfo.h>
