@@ -30,6 +30,8 @@ class BajtBillentyuzet {
   Bemenet Olvas(Billentyu& cel, int varakozasMs);
   // Bytes are in hand that make or may make a key.
   bool Elore() const { return dekoder_.Fuggoben(); }
+  // Printable ASCII keys in hand: no signal key is among them.
+  std::size_t Karakterek(char* cel, std::size_t legfeljebb) { return dekoder_.Karakterek(cel, legfeljebb); }
   Dekoder& Dekodolo() { return dekoder_; }
 
  private:

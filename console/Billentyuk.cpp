@@ -3,6 +3,8 @@
 // from the start of a sequence.
 #include "console/Billentyuk.hpp"
 
+#include <algorithm>
+
 #include "console/PcKodok.hpp"
 #include "console/Sorozatok.hpp"
 #include "console/Utf8.hpp"
@@ -81,6 +83,7 @@ unsigned char Bajt(std::string_view b, std::size_t i) { return static_cast<unsig
 
 bool Torzs(unsigned char c) { return c >= 0x20 && c <= 0x3F; }  // parameter or intermediate
 bool Zaro(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
+bool Nyomtathato(unsigned char c) { return c >= 0x20 && c <= 0x7E; }  // its own key, always
 
 // A sequence after ESC "[" or ESC "O", as the grammar reads it.
 Lepes Sorozat(std::string_view b) {
@@ -305,6 +308,20 @@ std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
     }
     if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
   }
+}
+
+std::size_t Dekoder::Karakterek(char* cel, std::size_t legfeljebb) {
+  if (eldobas_) return 0;
+  const std::size_t van = std::min(legfeljebb, puffer_.size() - hol_);
+  std::size_t n = 0;
+  while (n < van && Nyomtathato(Bajt(puffer_, hol_ + n))) {
+    cel[n] = puffer_[hol_ + n];
+    ++n;
+  }
+  if (n == 0) return 0;
+  protokollbol_ = false;
+  Elvesz(n);
+  return n;
 }
 
 bool Dekoder::Fuggoben() const { return eldobas_ || hol_ < puffer_.size(); }

@@ -53,6 +53,9 @@ class Eszkoz {
   virtual Bemenet Olvas(Billentyu& cel, int varakozasMs) = 0;
   // A key typed ahead is already in hand: the screen can wait until they run out.
   virtual bool Elore() = 0;
+  // Keys in hand that are printable ASCII characters (0x20..0x7E), at most legfeljebb, taken
+  // into cel at once as Olvas would give them one by one: their count. None is always right.
+  virtual std::size_t Karakterek(char* /*cel*/, std::size_t /*legfeljebb*/) { return 0; }
   // Shows the model: the rows it marks changed and its scrolls since the last frame, which it
   // then takes (Kepernyo::Atvesz). A failed write is KonzolLeallas with IrasHibaStatusz.
   virtual void Megjelenit(Kepernyo& kepernyo) = 0;

@@ -92,6 +92,14 @@ Billentyu Konzol::Kovetkezo() {
   return Emlekez(VarBillentyu());
 }
 
+// Printable keys: none is the LF of a CR LF, nor has an extended code to wait behind.
+std::size_t Konzol::Karakterek(char* cel, std::size_t legfeljebb) {
+  if (fuggoKod_) return 0;
+  const std::size_t n = eszkoz_.Karakterek(cel, legfeljebb);
+  if (n > 0) crUtan_ = false;
+  return n;
+}
+
 Billentyu Konzol::Emlekez(Billentyu b) {
   crUtan_ = b == Billentyu::Karakter(U'\r');
   return b;
@@ -124,6 +132,11 @@ void Konzol::Ujrarajzol() {
 
 void Konzol::Visszhangoz(char32_t k) {
   kimenet_->Jel(k);
+  Frissit();
+}
+
+void Konzol::VisszhangozTobb(std::string_view ascii) {
+  kimenet_->Jelek(ascii);
   Frissit();
 }
 

@@ -41,7 +41,9 @@ class Konzol final : private BillentyuForras, private Visszhang {
 
  private:
   Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
+  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override;
   void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
+  void VisszhangozTobb(std::string_view ascii) override;
   void Visszatorol(std::size_t n) override;
   void Sorvege() override;
 

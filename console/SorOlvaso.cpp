@@ -2,6 +2,8 @@
 // word, so a failed word leaves the rest of the line for the next read.
 #include "console/SorOlvaso.hpp"
 
+#include <algorithm>
+
 #include "console/Konverzio.hpp"
 
 namespace konzol {
@@ -17,6 +19,19 @@ void Gepel(std::u32string& sor, char32_t k, Visszhang& visszhang) {
   if (sor.size() >= SorHatar) return;
   sor.push_back(k);
   visszhang.Visszhangoz(k);
+}
+
+// The printable keys in hand join the line at once while it has room (a paste, a file): true
+// when any came. The keys that do not fit are left for Gepel to drop one by one.
+bool Futam(std::u32string& sor, BillentyuForras& forras, Visszhang& visszhang) {
+  char puffer[64];
+  const std::size_t hely = std::min(sizeof puffer, SorHatar - sor.size());
+  if (hely == 0) return false;
+  const std::size_t n = forras.Karakterek(puffer, hely);
+  if (n == 0) return false;
+  sor.append(puffer, puffer + n);
+  visszhang.VisszhangozTobb({puffer, n});
+  return true;
 }
 
 }  // namespace
@@ -42,6 +57,7 @@ SorOlvaso::Eredmeny SorOlvaso::EgeszOlvas(BillentyuForras& forras, Visszhang& vi
 std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& visszhang) {
   std::u32string sor;
   for (;;) {
+    if (Futam(sor, forras, visszhang)) continue;
     const Billentyu b = forras.Kovetkezo();
     if (b.kar == 0) continue;  // a key with no character types nothing
     if (b.Masodik()) {         // a code's second half is a typed character, 127 and 27 too

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/Billentyuk.hpp"
 
@@ -12,6 +13,9 @@ namespace konzol {
 class BillentyuForras {
  public:
   virtual Billentyu Kovetkezo() = 0;
+  // Printable ASCII keys (0x20..0x7E) already in hand, at most legfeljebb, taken into cel at
+  // once as Kovetkezo would give them one by one: their count. None is always right.
+  virtual std::size_t Karakterek(char* /*cel*/, std::size_t /*legfeljebb*/) { return 0; }
 
  protected:
   ~BillentyuForras() = default;
@@ -21,6 +25,10 @@ class BillentyuForras {
 class Visszhang {
  public:
   virtual void Visszhangoz(char32_t k) = 0;  // one typed character as one cell
+  // Printable ASCII characters typed ahead, each as Visszhangoz would echo it.
+  virtual void VisszhangozTobb(std::string_view ascii) {
+    for (const char c : ascii) Visszhangoz(static_cast<unsigned char>(c));
+  }
   virtual void Visszatorol(std::size_t n) = 0;  // erase the last n echoed characters at once
   virtual void Sorvege() = 0;                // Enter: CR, LF
 

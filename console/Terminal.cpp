@@ -305,6 +305,10 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
 // one read, as a shell needs one fg. True when cel grew.
 bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
   const std::size_t volt = cel.size();
+  if (!nyers_) {
+    cel.append(bajtok);
+    return cel.size() > volt;
+  }
   bool megallt = false;
   for (const char b : bajtok) {
     const int jel = nyers_ ? JelBillentyu(static_cast<unsigned char>(b)) : 0;

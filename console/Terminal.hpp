@@ -21,6 +21,9 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   Meret KezdoMeret() const override { return kezdoMeret_; }
   Bemenet Olvas(Billentyu& cel, int varakozasMs) override { return billentyuzet_.Olvas(cel, varakozasMs); }
   bool Elore() override { return billentyuzet_.Elore(); }
+  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
+    return billentyuzet_.Karakterek(cel, legfeljebb);
+  }
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ezredmasodperc) override;

@@ -12,14 +12,6 @@ std::shared_ptr<Tomb> t;
 bool jo = false;
 std::int32_t k = 0;
 
-std::string Utotag(bool b) {
-  // Appended piece by piece: GCC 12 at -O3 warns falsely on "(" + std::string(...).
-  std::string s = "(";
-  s += LogikaiSzoveg[b];
-  s += ")\n\r";
-  return s;
-}
-
 void Fejlec(std::string_view cim, std::int32_t kesleltetes) {
   konzol::AblakBeallit(1, 1, 80, 25);
   konzol::HatterSzin(15);

@@ -25,8 +25,9 @@ extern std::int32_t k;
 
 inline constexpr std::array<std::string_view, 2> LogikaiSzoveg{"FALSE", "TRUE"};
 
-// "(" TRUE or FALSE ")" and LF CR, for a faulty state b.
-std::string Utotag(bool b);
+// "(" TRUE or FALSE ")" and LF CR, for a faulty state b: a constant, as it is written once a line.
+inline constexpr std::array<std::string_view, 2> Utotagok{"(FALSE)\n\r", "(TRUE)\n\r"};
+constexpr std::string_view Utotag(bool b) { return Utotagok[b]; }
 
 // A section screen: black on light grey, a key (or, with kesleltetes > 0, a pause of
 // kesleltetes x 100 ms), then the cleared window with cim centred in row 1.

@@ -57,6 +57,9 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
     return billentyuzet_.Olvas(cel, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
+  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
+    return billentyuzet_.Karakterek(cel, legfeljebb);
+  }
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ms) override { szunetMs += ms; }
