@@ -656,6 +656,42 @@ TEST_P(Dekoder, MindenSorEgyLoketben) {
   EXPECT_EQ(Futtat(GetParam(), {mind}), vart);
 }
 
+// Printable keys taken as runs wherever they lead (at most 3 at a time, so that runs end inside
+// a row too), every other key one by one; the immediate keys alone.
+Kulcsok FutamokkalGyujt(bool terminal, const std::vector<std::string>& darabok) {
+  konzol::Dekoder d(terminal);
+  Kulcsok ki;
+  for (const auto& s : darabok) {
+    d.Etet(s);
+    for (;;) {
+      char futam[3];
+      const std::size_t n = d.Karakterek(futam, sizeof futam);
+      for (std::size_t i = 0; i < n; ++i) ki.push_back(K(static_cast<unsigned char>(futam[i])));
+      if (n > 0) {
+        EXPECT_FALSE(d.Protokollbol());  // no run is a signal key from a protocol's sequence
+        continue;
+      }
+      const auto k = d.Kovetkezo();
+      if (!k) break;
+      ki.push_back(*k);
+    }
+  }
+  return ki;
+}
+
+TEST_P(Dekoder, NyomtathatoFutamokEgyszerre) {
+  // The same keys as one by one: whole, byte by byte and in threes, behind a run of its own.
+  for (const auto& e : Sorai(GetParam())) {
+    SCOPED_TRACE(e.nev);
+    const std::string bajtok = "xy" + e.bajtok;
+    Kulcsok vart = {K(U'x'), K(U'y')};
+    vart.insert(vart.end(), e.azonnal.begin(), e.azonnal.end());
+    for (const std::size_t meret : {bajtok.size(), std::size_t{1}, std::size_t{3}}) {
+      EXPECT_EQ(FutamokkalGyujt(GetParam(), Darabolva(bajtok, meret)), vart) << "pieces of " << meret;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bemenet, Dekoder, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& i) {
                            return i.param ? "Terminalrol" : "Csobol";
