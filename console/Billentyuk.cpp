@@ -324,6 +324,5 @@ std::size_t Dekoder::Karakterek(char* cel, std::size_t legfeljebb) {
   return n;
 }
 
-bool Dekoder::Fuggoben() const { return eldobas_ || hol_ < puffer_.size(); }
 
 }  // namespace konzol

@@ -68,7 +68,7 @@ class Dekoder {
   // key, and a cut-off sequence or character is settled.
   std::optional<Billentyu> Kovetkezo(bool idoLejart = false);
   // Bytes are held that wait for more (a decision that the timeout may settle).
-  bool Fuggoben() const;
+  bool Fuggoben() const { return eldobas_ || hol_ < puffer_.size(); }
   // The printable ASCII keys (0x20..0x7E) at the front, at most legfeljebb, taken into cel as
   // Kovetkezo would give them: their count.
   std::size_t Karakterek(char* cel, std::size_t legfeljebb);

@@ -3,6 +3,7 @@
 // key's extended code owed to the next read.
 #include "console/Konzol.hpp"
 
+#include <charconv>
 #include <clocale>
 #include <memory>
 
@@ -197,7 +198,11 @@ void Szunet(std::uint16_t ezredmasodperc) { Aktualis().Szunet(ezredmasodperc); }
 char32_t BillentyuOlvas() { return Aktualis().BillentyuOlvas(); }
 void SzovegIr(std::string_view utf8) { Aktualis().Ir(utf8); }
 void JobbraIr(std::string_view utf8, int szelesseg) { Aktualis().IrJobbra(utf8, szelesseg); }
-void EgeszIr(std::int32_t ertek) { Aktualis().Ir(EgeszbolSzoveg(ertek)); }
+void EgeszIr(std::int32_t ertek) {
+  char jegyek[12];  // the sign and ten digits of the smallest int32
+  const char* const vege = std::to_chars(jegyek, jegyek + sizeof jegyek, ertek).ptr;
+  Aktualis().Ir({jegyek, static_cast<std::size_t>(vege - jegyek)});
+}
 void SorVege() { Aktualis().SorVege(); }
 std::int32_t EgeszOlvas() { return Aktualis().EgeszOlvas(); }
 bool HibaKivesz() { return Aktualis().HibaKivesz(); }

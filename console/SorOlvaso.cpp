@@ -41,7 +41,8 @@ SorOlvaso::Eredmeny SorOlvaso::EgeszOlvas(BillentyuForras& forras, Visszhang& vi
     while (hol_ < fuggo_.size() && Elvalaszto(fuggo_[hol_])) ++hol_;
     if (hol_ < fuggo_.size()) break;
     // Only blanks and line ends were left: wait for a new line, its end counted as a blank.
-    fuggo_ = SortSzerkeszt(forras, visszhang);
+    SortSzerkeszt(szerkesztett_, forras, visszhang);  // fuggo_ stays as it was if this throws
+    fuggo_.swap(szerkesztett_);
     fuggo_.push_back(U'\n');
     hol_ = 0;
   }
@@ -56,6 +57,12 @@ SorOlvaso::Eredmeny SorOlvaso::EgeszOlvas(BillentyuForras& forras, Visszhang& vi
 
 std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& visszhang) {
   std::u32string sor;
+  SortSzerkeszt(sor, forras, visszhang);
+  return sor;
+}
+
+void SorOlvaso::SortSzerkeszt(std::u32string& sor, BillentyuForras& forras, Visszhang& visszhang) {
+  sor.clear();
   for (;;) {
     if (Futam(sor, forras, visszhang)) continue;
     const Billentyu b = forras.Kovetkezo();
@@ -68,7 +75,7 @@ std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& viss
       case U'\r':
       case U'\n':
         visszhang.Sorvege();
-        return sor;
+        return;
       case Bs:
       case Del:  // what most terminals send for Backspace
         if (!sor.empty()) {

@@ -51,10 +51,13 @@ class SorOlvaso {
 
   // One typed line, edited and echoed, without its line end.
   static std::u32string SortSzerkeszt(BillentyuForras& forras, Visszhang& visszhang);
+  // The same into sor, which it empties first (the line read keeps its capacity this way).
+  static void SortSzerkeszt(std::u32string& sor, BillentyuForras& forras, Visszhang& visszhang);
 
  private:
   std::u32string fuggo_;  // what is left of the current line, its line end included
   std::size_t hol_ = 0;
+  std::u32string szerkesztett_;  // the line being typed (kept, as fuggo_, for its capacity)
 };
 
 }  // namespace konzol
