@@ -35,8 +35,9 @@ std::optional<std::uint64_t> Jegyek(std::u32string_view jegyek, int alap, std::u
   return ertek;
 }
 
-bool Kezdodik(std::u32string_view s, std::u32string_view elotag) {
-  return s.substr(0, elotag.size()) == elotag;
+// "0x" or "0X" at the front.
+bool HexaElotag(std::u32string_view s) {
+  return s.size() >= 2 && s[0] == U'0' && (s[1] == U'x' || s[1] == U'X');
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ std::optional<std::int32_t> SzobolEgesz(std::u32string_view szo) {
   }
 
   int alap = 10;
-  if (Kezdodik(szo, U"0x") || Kezdodik(szo, U"0X")) {
+  if (HexaElotag(szo)) {
     alap = 16;
     szo.remove_prefix(2);
   } else if (!szo.empty()) {
