@@ -29,7 +29,10 @@ bool Futam(std::u32string& sor, BillentyuForras& forras, Visszhang& visszhang) {
   if (hely == 0) return false;
   const std::size_t n = forras.Karakterek(puffer, hely);
   if (n == 0) return false;
-  sor.append(puffer, puffer + n);
+  // Widened in place: an append from char iterators would build a temporary string first.
+  const std::size_t eleje = sor.size();
+  sor.resize(eleje + n);
+  std::copy(puffer, puffer + n, sor.begin() + static_cast<std::ptrdiff_t>(eleje));
   visszhang.VisszhangozTobb({puffer, n});
   return true;
 }
