@@ -123,6 +123,14 @@ TEST(Billentyu, AMasodikKodASorOlvasasbaGepeltKarakter) {
   EXPECT_EQ(kt.Sorok()[0], "4");
 }
 
+TEST(Billentyu, AMasodikKodAzUtanaJovoKarakterekElott) {
+  // The code owed comes before the characters that came with its key in one burst.
+  SzkriptKonzol kt{"\x1b[A12\r"};
+  EXPECT_EQ(konzol::BillentyuOlvas(), 0u);
+  EXPECT_TRUE(Olvas().hiba);  // "H12" is no number
+  EXPECT_EQ(kt.Sorok()[0], "H12");
+}
+
 TEST(Billentyu, AMasodikKodGepeltKarakterNemSzerkesztoBillentyu) {
   // Alt+8 is 0, 127 and Alt+] 0, 27: at a prompt 127 and 27 are typed characters, in the echo's
   // cell, not Backspace and Esc (on an empty line those would leave no trace).
