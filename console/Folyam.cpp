@@ -59,6 +59,12 @@ void Folyam::Ir(std::string_view utf8) {
 
 void Folyam::Szokozok(std::size_t n) { ki_.append(n, ' '); }
 
+void Folyam::SorVege() {
+  ki_ += "\r\n";
+  sor_.clear();
+  sorEleje_ = ki_.size();
+}
+
 void Folyam::Jel(char32_t k) {
   if (k >= 0x20 && k < 0x7F)
     ki_.push_back(static_cast<char>(k));

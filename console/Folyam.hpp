@@ -21,6 +21,7 @@ class Folyam final : public Kimenet {
   // that no control, bidi mark or combining character acts on whatever reads the stream.
   void Ir(std::string_view utf8) override;
   void Szokozok(std::size_t n) override;
+  void SorVege() override;
   void Jel(char32_t k) override;  // a typed control too is its one-cell stand-in
   void Jelek(std::string_view ascii) override { ki_.append(ascii); }
   void Visszatorol(std::size_t n) override;

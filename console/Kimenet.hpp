@@ -21,6 +21,7 @@ class Kimenet {
   // Text by the console's write rules (LF, CR, BS move the cursor, BEL does nothing).
   virtual void Ir(std::string_view utf8) = 0;
   virtual void Szokozok(std::size_t n) = 0;  // n blanks, as Ir would write them
+  virtual void SorVege() { Ir("\r\n"); }  // CR, then LF
   virtual void Jel(char32_t k) = 0;          // the echo of one typed character as one cell
   // The echo of printable ASCII characters, each as Jel.
   virtual void Jelek(std::string_view ascii) {

@@ -62,7 +62,7 @@ void Konzol::IrJobbra(std::string_view utf8, int szelesseg) {
 }
 
 void Konzol::SorVege() {
-  kimenet_->Ir("\r\n");
+  kimenet_->SorVege();
   Frissit();
 }
 
