@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/Sorozatok.hpp"
+
 namespace konzol {
 
 struct Kepessegek {
@@ -23,6 +25,8 @@ struct Kepessegek {
   // The alternate screen may be missing or ignored (GNU screen by default, a terminal not
   // known here): the screen is cleared before leaving.
   bool kilepoTorles = false;
+  // The strings the renderer draws with.
+  Mintak mintak;
   // The key strings the entry has, of the capabilities asked for: name and string.
   std::vector<std::pair<std::string, std::string>> kulcsok;
 

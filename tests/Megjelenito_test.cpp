@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "console/Kepernyo.hpp"
+#include "console/Konzol.hpp"
 #include "console/Utf8.hpp"
+#include "driver/Proba.hpp"
+#include "support/BceNelkul.hpp"
+#include "support/Bejaras.hpp"
+#include "support/SzkriptKonzol.hpp"
 #include "support/Vterm.hpp"
 
 #ifdef TOMB_VTERM
@@ -28,10 +33,29 @@ bool Biztos(char32_t k) { return (k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0
 
 int PcHatter(Attr a) { return ((a >> 4) & 0x07) | (a & 0x80 ? 8 : 0); }
 
+// The no-bce emulator seen as the libvterm one is, for the same judgement of a screen.
+class BceNelkulNezet {
+ public:
+  explicit BceNelkulNezet(const teszt::BceNelkul& v, int w, int h) : v_(v), w_(w), h_(h) {}
+  int Szelesseg() const { return w_; }
+  int Magassag() const { return h_; }
+  std::u32string Cella(int x, int y) const { return std::u32string(1, v_.Cel(x, y).kar); }
+  int CellaSzelesseg(int, int) const { return 1; }
+  int Eloter(int x, int y) const { return v_.Cel(x, y).eloter; }
+  int Hatter(int x, int y) const { return v_.Cel(x, y).hatter; }
+  int X() const { return v_.X(); }
+  int Y() const { return v_.Y(); }
+
+ private:
+  const teszt::BceNelkul& v_;
+  int w_, h_;
+};
+
 // The emulator shows the model: every cell of the part that fits, its colours, the cursor.
 // Another character than a safe one must at least take exactly one cell, so nothing drifts.
 // Default colours are accepted only on blanks in 0x07, which the cleared terminal already shows.
-testing::AssertionResult Mutatja(const Kepernyo& k, const Vterm& v) {
+template <class Emulator>
+testing::AssertionResult Mutatja(const Kepernyo& k, const Emulator& v) {
   std::ostringstream hibak;
   int db = 0;
   const auto hiba = [&](int x, int y, const std::string& mi) {
@@ -464,6 +488,125 @@ TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
   a.Ir(U"\n\rkovetkezo");
   EXPECT_LE(a.Frissit(), std::string("\r\nkovetkezo").size() + 2);
 }
+
+// Backspace at a prompt is a step back, a blank and a step back, before the first scroll and
+// after it, also where the window is a part of a wider terminal.
+TEST_F(Megjelenites, VisszatorlesLegfeljebbNegyBajt) {
+  struct Eset {
+    const char* nev;
+    konzol::Meret meret;
+    int sorokElotte;  // lines written before the prompt; past the window's height, it scrolls
+  };
+  const Eset esetek[] = {{"before the first scroll", {80, 25}, 3},
+                         {"after scrolls", {80, 25}, 40},
+                         {"80 x 25 window on 256 x 128, after scrolls", {256, 128}, 40}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    teszt::SzkriptKonzol kt({"1", "2", "\x7f", "\x7f", "5\r"}, e.meret);
+    konzol::AblakBeallit(1, 1, 80, 25);
+    konzol::HatterSzin(7);
+    konzol::SzovegSzin(0);
+    konzol::AblakTorles();
+    for (int i = 0; i < e.sorokElotte; ++i) {
+      konzol::SzovegIr("sor " + std::to_string(i));
+      konzol::SorVege();
+    }
+    konzol::SzovegIr("e?");
+    EXPECT_EQ(konzol::EgeszOlvas(), 5);
+    const auto& bajtok = kt.eszkoz.bajtokVarasnal;
+    ASSERT_EQ(bajtok.size(), 5u);
+    for (std::size_t i : {3u, 4u}) EXPECT_LE(bajtok[i] - bajtok[i - 1], 4u) << "Backspace " << i - 2;
+
+    Vterm v(e.meret.szelesseg, e.meret.magassag);
+    v.Bemenet(std::string_view(kt.eszkoz.kiirt).substr(0, bajtok[4]));
+    const Kepernyo& utolso = kt.eszkoz.varakozasKepek[4];
+    EXPECT_TRUE(Mutatja(utolso, v));
+  }
+}
+
+// The walkthrough's bytes and screens, the program run on the scripted device.
+struct Futas {
+  std::string bajtok;
+  std::vector<std::size_t> varasok;  // the bytes written by each wait
+  std::vector<Kepernyo> kepek;       // the model at each wait
+};
+
+Futas Bejar(konzol::Meret meret, const konzol::Kepessegek& kep) {
+  teszt::SzkriptKonzol kt({}, meret, kep);
+  for (const auto& b : teszt::Bejaras()) kt.eszkoz.Gepel(b);
+  try {
+    proba::Futtat();
+  } catch (const konzol::KonzolLeallas&) {
+  }
+  return {kt.eszkoz.kiirt, kt.eszkoz.bajtokVarasnal, kt.eszkoz.varakozasKepek};
+}
+
+enum class Emulator { Libvterm, BceNelkul, BceSzovegszinNelkul };
+
+struct BejarasEset {
+  const char* nev;
+  konzol::Meret meret;
+  Emulator emulator;
+  double legfeljebb;  // the bytes against those at 80 x 25, at most
+};
+
+void PrintTo(const BejarasEset& e, std::ostream* os) { *os << e.nev; }
+
+class NagyTerminal : public Megjelenites, public testing::WithParamInterface<BejarasEset> {};
+
+// Every screen of the walkthrough right on the terminal from the renderer's bytes alone, the
+// cell under the cursor black on light grey at every wait in the window (a terminal that draws
+// the cursor in the cell's text colour shows it), and a terminal of 256 x 128 costing about
+// what 80 x 25 does: blanks go out as erases, the window scrolls by the terminal's own scroll.
+TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
+  const BejarasEset& e = GetParam();
+  konzol::Kepessegek kep;
+  kep.hatterTorles = e.emulator != Emulator::BceNelkul;
+  const Futas f = Bejar(e.meret, kep);
+  ASSERT_EQ(f.varasok.size(), teszt::Bejaras().size());
+  Vterm vt(e.meret.szelesseg, e.meret.magassag);
+  teszt::BceNelkul bn(e.meret.szelesseg, e.meret.magassag, kep.hatterTorles);
+  const BceNelkulNezet nezet(bn, e.meret.szelesseg, e.meret.magassag);
+  std::size_t hol = 0;
+  for (std::size_t i = 0; i < f.varasok.size(); ++i) {
+    SCOPED_TRACE("wait " + std::to_string(i));
+    const std::string_view resz = std::string_view(f.bajtok).substr(hol, f.varasok[i] - hol);
+    hol = f.varasok[i];
+    const Kepernyo& k = f.kepek[i];
+    if (e.emulator == Emulator::Libvterm) {
+      vt.Bemenet(resz);
+      ASSERT_TRUE(Mutatja(k, vt));
+      continue;
+    }
+    bn.Bemenet(resz);
+    ASSERT_TRUE(Mutatja(k, nezet));
+    if (k.X() <= 80 && k.Y() <= 25) {
+      const teszt::BceNelkul::Cella& c = bn.Cel(k.X(), k.Y());
+      EXPECT_EQ(c.eloter, 0) << "text colour under the cursor at " << k.X() << "," << k.Y();
+      EXPECT_EQ(c.hatter, 7) << "background under the cursor at " << k.X() << "," << k.Y();
+    }
+  }
+  EXPECT_TRUE(bn.Ismeretlenek().empty()) << "a sequence the emulator does not know: " << bn.Ismeretlenek()[0];
+  const std::size_t alap = Bejar(konzol::AlapMeret, kep).bajtok.size();
+  EXPECT_LE(static_cast<double>(f.bajtok.size()), e.legfeljebb * static_cast<double>(alap))
+      << f.bajtok.size() << " bytes against " << alap << " at 80 x 25";
+  RecordProperty("bytes", static_cast<int>(f.bajtok.size()));
+  RecordProperty("bytes_80x25", static_cast<int>(alap));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Megjelenito, NagyTerminal,
+    // With bce, each scroll of the window on the wider terminal fills its new row in the
+    // default colours for the cells beyond the window, and the window's part is erased in its
+    // own colours afterwards: that is most of what 256 x 128 costs more.
+    testing::Values(BejarasEset{"bce, libvterm, 80x25", {80, 25}, Emulator::Libvterm, 1.0},
+                    BejarasEset{"bce, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.4},
+                    BejarasEset{"no bce, 80x25", {80, 25}, Emulator::BceNelkul, 1.0},
+                    BejarasEset{"no bce, 256x128", {256, 128}, Emulator::BceNelkul, 1.0},
+                    BejarasEset{"bce keeping the default text colour, 80x25", {80, 25}, Emulator::BceSzovegszinNelkul, 1.0},
+                    BejarasEset{"bce keeping the default text colour, 256x128", {256, 128},
+                                Emulator::BceSzovegszinNelkul, 1.4}),
+    [](const testing::TestParamInfo<BejarasEset>& i) { return std::to_string(i.index); });
 
 }  // namespace
 

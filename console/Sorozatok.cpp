@@ -1,0 +1,71 @@
+// The templates' bytes through tiparm, which takes int arguments (terminfo rows and columns
+// count from 0).
+#include "console/Sorozatok.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+// term.h defines macros with common names (lines, columns...): included last, used here only.
+#include <curses.h>
+#include <term.h>
+
+namespace konzol {
+
+namespace {
+
+std::string Egy(const std::string& minta, int a) {
+  if (minta.empty()) return {};
+  const char* s = tiparm(minta.c_str(), a);
+  return s == nullptr ? std::string() : std::string(s);
+}
+
+std::string Ketto(const std::string& minta, int a, int b) {
+  if (minta.empty()) return {};
+  const char* s = tiparm(minta.c_str(), a, b);
+  return s == nullptr ? std::string() : std::string(s);
+}
+
+// ECMA-48's select graphic rendition with numbers only: two of them can be one.
+bool CsakSzamosSgr(std::string_view s) {
+  if (s.size() < 4 || !s.starts_with("\x1b[") || s.back() != 'm') return false;
+  return std::all_of(s.begin() + 2, s.end() - 1, [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
+}
+
+}  // namespace
+
+Sorozatok::Sorozatok(Mintak mintak) : m_(std::move(mintak)) {
+  const Mintak xterm;
+  for (int i = 0; i < 16; ++i) {
+    const bool sajat = i < m_.colors;
+    eloterek_[static_cast<std::size_t>(i)] = Egy(sajat ? m_.setaf : xterm.setaf, i);
+    hatterek_[static_cast<std::size_t>(i)] = Egy(sajat ? m_.setab : xterm.setab, i);
+  }
+}
+
+std::string Sorozatok::Cim(int x, int y) const {
+  if (x == 1 && y == 1 && !m_.home.empty()) return m_.home;
+  return Ketto(m_.cup, y - 1, x - 1);
+}
+
+std::string Sorozatok::Regio(int felso, int also) const { return Ketto(m_.csr, felso - 1, also - 1); }
+
+std::string Sorozatok::Torles(int n) const { return Egy(m_.ech, n); }
+
+std::string Sorozatok::Lepesek(const std::string& egy, const std::string& szamolt, int n) const {
+  std::string ki = Egy(szamolt, n);
+  // Single steps where they are no longer, and at most a few of them where no counted move is.
+  const std::size_t legfeljebb = ki.empty() ? 4 * egy.size() : ki.size();
+  if (egy.empty() || egy.size() * static_cast<std::size_t>(n) > legfeljebb) return ki;
+  ki.clear();
+  for (int i = 0; i < n; ++i) ki += egy;
+  return ki;
+}
+
+std::string Sorozatok::Szin(int eloter, int hatter) const {
+  const std::string e = eloter < 0 ? std::string() : eloterek_[static_cast<std::size_t>(eloter & 15)];
+  const std::string h = hatter < 0 ? std::string() : hatterek_[static_cast<std::size_t>(hatter & 15)];
+  if (CsakSzamosSgr(e) && CsakSzamosSgr(h)) return e.substr(0, e.size() - 1) + ';' + h.substr(2);
+  return e + h;
+}
+
+}  // namespace konzol
