@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "console/Kepernyo.hpp"
 #include "console/Konzol.hpp"
@@ -487,6 +492,59 @@ TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
   // A line end and the next row's text: CR LF and the text.
   a.Ir(U"\n\rkovetkezo");
   EXPECT_LE(a.Frissit(), std::string("\r\nkovetkezo").size() + 2);
+}
+
+// A terminal whose entry has strings of its own: cursor addressing by HVP, a step left that is
+// no backspace, eight colours (the brighter eight then xterm's), no ech. The renderer draws
+// with those, and the screens still come out right.
+TEST_F(Megjelenites, AzEntryKarakterlancaivalRajzol) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tomb-terminfo-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "forras") << "tomb-proba-teszt|a terminal with strings of its own,\n"
+                                   "\tcup=\\E[%i%p1%d;%p2%df, cub1=\\E[D, ech@, colors#8,\n"
+                                   "\tsetaf=\\E[3%p1%dm, setab=\\E[4%p1%dm, use=xterm-256color,\n";
+  const std::string tic = "tic -x -o " + dir.string() + " " + (dir / "forras").string() + " 2>/dev/null";
+  if (std::system(tic.c_str()) != 0) GTEST_SKIP() << "no tic";
+  setenv("TERMINFO", dir.c_str(), 1);
+  const konzol::Kepessegek kep = konzol::Lekerdez("tomb-proba-teszt");
+  unsetenv("TERMINFO");
+  std::filesystem::remove_all(dir);
+
+  Allvany a(80, 25);
+  a.m = Megjelenito(80, 25, kep);
+  std::string bajtok;
+  const auto frissit = [&] {
+    const std::string b = a.m.Keret(a.k);
+    a.v.Bemenet(b);
+    bajtok += b;
+  };
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(U"e?");
+  frissit();
+  a.Szin(0x1E);  // bright yellow on blue
+  a.Ir(U"sárga kéken\r\n\n\n      ");
+  a.Szin(0x70);
+  a.Ir(U"12");
+  frissit();
+  a.k.Visszatorol();
+  frissit();
+  ASSERT_TRUE(a.k.AblakBeallit(10, 10, 30, 12));
+  a.Szin(0xC2);
+  a.k.Torol();
+  a.Ir(U"ablakban");
+  frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  EXPECT_NE(bajtok.find("f"), std::string::npos) << bajtok;
+  EXPECT_EQ(bajtok.find('\b'), std::string::npos) << "a backspace where the entry steps left otherwise";
+  EXPECT_NE(bajtok.find("\x1b[D"), std::string::npos);
+  EXPECT_NE(bajtok.find("\x1b[93"), std::string::npos) << "bright yellow by xterm's string";
+  for (std::size_t i = bajtok.find("\x1b["); i != std::string::npos; i = bajtok.find("\x1b[", i + 1)) {
+    const std::size_t vege = bajtok.find_first_not_of("0123456789;", i + 2);
+    ASSERT_NE(vege, std::string::npos);
+    EXPECT_NE(bajtok[vege], 'X') << "an erase of characters the entry lacks";
+    EXPECT_FALSE(bajtok[vege] == 'H' && vege > i + 2) << "xterm's cursor addressing, not the entry's";
+  }
 }
 
 // Backspace at a prompt is a step back, a blank and a step back, before the first scroll and
