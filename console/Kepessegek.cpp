@@ -55,7 +55,7 @@ Mintak MintakBeolvas() {
   for (auto [mezo, nev] : {std::pair{&Mintak::home, "home"}, {&Mintak::cuu1, "cuu1"}, {&Mintak::cud1, "cud1"},
                            {&Mintak::cuf1, "cuf1"}, {&Mintak::cub1, "cub1"}, {&Mintak::cuu, "cuu"},
                            {&Mintak::cud, "cud"}, {&Mintak::cuf, "cuf"}, {&Mintak::cub, "cub"},
-                           {&Mintak::ech, "ech"}})
+                           {&Mintak::ech, "ech"}, {&Mintak::smglr, "smglr"}, {&Mintak::mgc, "mgc"}})
     m.*mezo = Szoveg(nev);
   const int szinek = tigetnum(const_cast<char*>("colors"));
   m.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;
@@ -67,7 +67,7 @@ Mintak MintakBeolvas() {
 std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r" + (kilepoTorles ? "\x1b[H\x1b[2J" : "") + kurzorMutat + kilep;
+  return alapSzin + "\x1b[r" + mintak.mgc + (kilepoTorles ? "\x1b[H\x1b[2J" : "") + kurzorMutat + kilep;
 }
 
 Kepessegek Ismeretlen() {

@@ -32,7 +32,7 @@ struct Kepessegek {
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;
-  // The bytes that give it back: default colours, no scroll region, the cursor shown, the main
+  // The bytes that give it back: default colours, no scroll region nor margins, the cursor shown, the main
   // screen; where that may not come back, a cleared screen, so the shell never starts on the
   // program's rows.
   std::string Kilepo() const;

@@ -55,8 +55,8 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
     if (regioAlso_ == 0) RegioBeallit(ki, 1, magassag_);
     const std::vector<Gorgetes>& gorgetesek = kepernyo.Gorgetesek();
     for (std::size_t i = 0; i < gorgetesek.size(); ++i) {
-      if (const auto kitoltes = TerminalGorgeti(kepernyo, gorgetesek[i]))
-        Gorget(ki, kepernyo, gorgetesek[i], *kitoltes, i + 1 == gorgetesek.size() ? &mind : nullptr);
+      if (const auto hogyan = TerminalGorgeti(kepernyo, gorgetesek[i]))
+        Gorget(ki, kepernyo, gorgetesek[i], *hogyan, i + 1 == gorgetesek.size() ? &mind : nullptr);
       else
         mind = true;
     }
@@ -65,7 +65,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
   const int w = std::min(kepernyo.Szelesseg(), szelesseg_);
   const int h = std::min(kepernyo.Magassag(), magassag_);
   for (int y = 1; y <= h; ++y) {
-    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, y, w);
+    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, y, 1, w);
   }
   kurzorLatszik_ = kepernyo.X() <= w && kepernyo.Y() <= h;
   if (kurzorLatszik_) Mozgat(ki, kepernyo.X(), kepernyo.Y());
@@ -77,6 +77,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
 void Megjelenito::TeljesTorles(std::string& ki) {
   ki += kep_.alapSzin;
   attr_ = -1;
+  MargokBeallit(ki, 1, szelesseg_);
   if (kep_.regio)
     RegioBeallit(ki, 1, magassag_);
   else
@@ -86,6 +87,20 @@ void Megjelenito::TeljesTorles(std::string& ki) {
   kx_ = ky_ = 1;
   kIsmert_ = true;
   teljes_ = false;
+}
+
+// Margins of the whole row are none at all: the terminal's own setting is cleared.
+void Megjelenito::MargokBeallit(std::string& ki, int bal, int jobb) {
+  if (bal == 1 && jobb >= szelesseg_) {
+    if (margoBal_ != 0) ki += sor_.MargoTorles();
+    margoBal_ = margoJobb_ = 0;
+    return;
+  }
+  if (margoBal_ == bal && margoJobb_ == jobb) return;
+  ki += sor_.Margok(bal, jobb);
+  margoBal_ = bal;
+  margoJobb_ = jobb;
+  kIsmert_ = false;  // the margins' setting homes the cursor
 }
 
 void Megjelenito::RegioBeallit(std::string& ki, int felso, int also) {
@@ -127,58 +142,69 @@ bool Megjelenito::EgeszTorles(std::string& ki, const Kepernyo& k, bool mind) {
   return true;
 }
 
-// The terminal scrolls whole rows of its region. That does g where the cells of those rows
-// outside the window are all one blank, which the terminal's fill of the new rows can give
-// back (any, where an erase takes the current background; else its default colours only);
-// then the window's part of the new rows is drawn as any changed row.
-std::optional<Cella> Megjelenito::TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const {
-  if (!kep_.regio || g.ablak.y2 > magassag_) return std::nullopt;
+// The terminal scrolls whole rows of its region, or within left and right margins. Whole
+// rows do g where the cells of those rows outside the window are all one blank, which the
+// terminal's fill of the new rows can give back (any, where an erase takes the current
+// background; else its default colours only); then the window's part of the new rows is drawn
+// as any changed row. Margins, where the terminal has them, spare that drawing.
+std::optional<Megjelenito::Gorgethet> Megjelenito::TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const {
+  if (!kep_.regio || g.ablak.y2 > magassag_ || g.ablak.x1 > szelesseg_) return std::nullopt;
   const Cella sajat = kep_.hatterTorles ? Cella{U' ', g.attr} : Ures;
   const int w = std::min(k.Szelesseg(), szelesseg_);
-  if (g.ablak.x1 == 1 && g.ablak.x2 >= w && w == szelesseg_) return sajat;
+  if (g.ablak.x1 == 1 && g.ablak.x2 >= w && w == szelesseg_) return Gorgethet{1, szelesseg_, sajat};
   const Cella kint = Arny(g.ablak.x1 == 1 ? szelesseg_ : 1, g.ablak.y1).cella;
-  if (kint.kar != U' ' || (!kep_.hatterTorles && kint != Ures)) return std::nullopt;
-  for (int y = g.ablak.y1; y <= g.ablak.y2; ++y) {
-    for (int x = 1; x <= szelesseg_; ++x) {
-      if ((x < g.ablak.x1 || x > g.ablak.x2) && !Latszik(kint, x, y)) return std::nullopt;
+  bool egyforma = kint.kar == U' ' && (kep_.hatterTorles || kint == Ures);
+  for (int y = g.ablak.y1; egyforma && y <= g.ablak.y2; ++y) {
+    for (int x = 1; egyforma && x <= szelesseg_; ++x) {
+      egyforma = (x >= g.ablak.x1 && x <= g.ablak.x2) || Latszik(kint, x, y);
     }
   }
-  return kint;
+  if (egyforma && kint == sajat) return Gorgethet{1, szelesseg_, kint};
+  if (sor_.VanMargo()) return Gorgethet{g.ablak.x1, std::min(g.ablak.x2, szelesseg_), sajat};
+  if (egyforma) return Gorgethet{1, szelesseg_, kint};
+  return std::nullopt;
 }
 
-// Line feeds on the bottom row of a scroll region set to the window's rows; the new rows take
-// the fill, and the shadow follows. Before the last scroll of a frame, the rows it moves are
-// drawn where they stand now, mostly the cursor's row, so text and line end go out in the
-// order they were written.
-void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, Cella kitoltes, const bool* mind) {
+// Line feeds on the bottom row of a scroll region set to the window's rows (and margins to its
+// columns, if so); the new rows take the fill, and the shadow follows. Before the last scroll of
+// a frame, the rows it moves are drawn where they stand now, mostly the cursor's row, so text
+// and line end go out in the order they were written.
+void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const Gorgethet& hogyan,
+                         const bool* mind) {
   const int felso = g.ablak.y1;
   const int also = g.ablak.y2;
   const int n = std::min(g.sorok, also - felso + 1);
+  const int jobb = std::min(hogyan.jobb, k.Szelesseg());
   if (mind != nullptr) {
-    const int w = std::min(k.Szelesseg(), szelesseg_);
     for (int y = felso; y <= also - n; ++y) {
-      if (*mind || k.Piszkos(y)) Sor(ki, k, y, y + n, w);
+      if (*mind || k.Piszkos(y)) Sor(ki, k, y, y + n, hogyan.bal, jobb);
     }
   }
+  MargokBeallit(ki, hogyan.bal, hogyan.jobb);
   if (regioFelso_ != felso || regioAlso_ != also) RegioBeallit(ki, felso, also);
   // Where an erase takes the current background, the fill is in the colours set; the
   // shadow's blank is the terminal's default ones.
-  if (kep_.hatterTorles && kitoltes == Ures)
+  if (kep_.hatterTorles && hogyan.kitoltes == Ures)
     AlapSzin(ki);
   else
-    AttrBeallit(ki, kep_.hatterTorles ? kitoltes.attr : g.attr);
-  Mozgat(ki, 1, also);
+    AttrBeallit(ki, kep_.hatterTorles ? hogyan.kitoltes.attr : g.attr);
+  Mozgat(ki, hogyan.bal, also);
   for (int i = 0; i < n; ++i) ki += sor_.Gorgetes();
 
-  const auto sor = [this](int y) { return arnyek_.begin() + static_cast<std::ptrdiff_t>(RacsIndex(szelesseg_, 1, y)); };
-  std::copy(sor(felso + n), sor(also + 1), sor(felso));
-  std::fill(sor(also - n + 1), sor(also + 1), Latott{kitoltes, true});
+  const int szeles = hogyan.jobb - hogyan.bal + 1;
+  for (int y = felso; y <= also; ++y) {
+    Latott* cel = &Arny(hogyan.bal, y);
+    if (y <= also - n)
+      std::copy_n(&Arny(hogyan.bal, y + n), szeles, cel);
+    else
+      std::fill_n(cel, szeles, Latott{hogyan.kitoltes, true});
+  }
 }
 
 // Model row ym onto terminal row y, left to right; runs of blanks are erased where that is
 // cheaper than writing them.
-void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w) {
-  for (int x = 1; x <= w; ++x) {
+void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int x1, int w) {
+  for (int x = x1; x <= w; ++x) {
     const Cella& m = k.Cel(x, ym);
     if (Latszik(m, x, y)) continue;
     if (m.kar == U' ') {
@@ -239,6 +265,7 @@ int Megjelenito::Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y
 // than a move over them.
 void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y) {
   if (!kIsmert_ || ky_ != y || kx_ >= x || x - kx_ > Hatotav) return;
+  if (margoBal_ != 0 && Margon(kx_) && x > margoJobb_) return;  // a wrap would wait at the margin
   int bajt = 0;
   for (int i = kx_; i < x; ++i) {
     const Cella& c = k.Cel(i, ym);
@@ -256,8 +283,8 @@ std::string Megjelenito::Varakozas() {
   const int y = ky_;
   const Latott alatta = Arny(x, y);
   if (!alatta.torolt || alatta.cella == Ures) return ki;
-  // Never the last column, which would lose the cursor in a pending wrap.
-  const int hatar = std::min(x + Elore - 1, szelesseg_ - 1);
+  // Never the last column nor a right margin the cursor is within: the wrap would wait there.
+  const int hatar = std::min({x + Elore - 1, szelesseg_ - 1, margoBal_ != 0 && Margon(x) ? margoJobb_ - 1 : szelesseg_});
   int vege = x;
   while (vege < hatar && Arny(vege + 1, y).torolt && Arny(vege + 1, y).cella == alatta.cella) ++vege;
   AttrBeallit(ki, alatta.cella.attr);
@@ -290,7 +317,9 @@ std::optional<std::string> Megjelenito::Relativ(int x, int y) const {
       ki = sor_.Fel(ky_ - y);
     } else {
       if (x == 1 && oszlop != 1) {
-        ki = sor_.Kocsivissza();
+        const std::optional<std::string> vissza = Vizszintes(oszlop, 1);
+        if (!vissza) return std::nullopt;
+        ki = *vissza;
         oszlop = 1;
       }
       const std::string le = sor_.Le(y - ky_, x == 1);
@@ -306,15 +335,18 @@ std::optional<std::string> Megjelenito::Relativ(int x, int y) const {
 
 // Down by way of the first column: carriage return, line feeds, then along the row.
 std::optional<std::string> Megjelenito::ElsoOszlopon(int x, int y) const {
-  if (y <= ky_ || x == 1 || MargotAtlep(y)) return std::nullopt;
+  if (y <= ky_ || x == 1 || MargotAtlep(y) || !Vizszintes(1, x)) return std::nullopt;
   std::string ki = sor_.Le(y - ky_, true);
   const std::string jobbra = sor_.Jobbra(x - 1);
   if (ki.empty() || jobbra.empty()) return std::nullopt;
   return sor_.Kocsivissza() + ki + jobbra;
 }
 
+// Within margins, a step stops at them and a carriage return goes to the left one: no move
+// across them, none to the first column unless the left one is there.
 std::optional<std::string> Megjelenito::Vizszintes(int honnan, int x) const {
   if (x == honnan) return std::string();
+  if (margoBal_ != 0 && (margoBal_ != 1 || Margon(honnan) != Margon(x))) return std::nullopt;
   std::string ki = x == 1 ? sor_.Kocsivissza() : x < honnan ? sor_.Balra(honnan - x) : sor_.Jobbra(x - honnan);
   if (ki.empty()) return std::nullopt;
   return ki;
@@ -354,7 +386,8 @@ void Megjelenito::AlapSzin(std::string& ki) {
 void Megjelenito::Rajzol(std::string& ki, int x, int y, const Cella& c) {
   Hozzafuz(ki, Rajzolando(c.kar));
   Arny(x, y) = {c, false};
-  if (x < szelesseg_)
+  // The last column, or the right margin from within the margins: the wrap is pending there.
+  if (x < szelesseg_ && !(margoBal_ != 0 && x == margoJobb_ && Margon(x)))
     kx_ = x + 1;
   else
     kIsmert_ = false;

@@ -44,11 +44,18 @@ class Megjelenito {
   void TeljesTorles(std::string& ki);
   void RegioBeallit(std::string& ki, int felso, int also);
   bool EgeszTorles(std::string& ki, const Kepernyo& k, bool mind);
-  // The blank the terminal's own scroll of g fills new rows with, if it can do g.
-  std::optional<Cella> TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const;
+  // How the terminal's own scroll does a scroll of the model: the columns it moves and the
+  // blank it fills their new rows with.
+  struct Gorgethet {
+    int bal, jobb;  // margins where these are not the whole row
+    Cella kitoltes;
+  };
+  std::optional<Gorgethet> TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const;
   // The last scroll of a frame also gets mind, the frame's compare-every-row flag.
-  void Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, Cella kitoltes, const bool* mind);
-  void Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w);
+  void Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const Gorgethet& hogyan, const bool* mind);
+  void MargokBeallit(std::string& ki, int bal, int jobb);
+  // Columns x1..x2 of model row ym onto terminal row y.
+  void Sor(std::string& ki, const Kepernyo& k, int ym, int y, int x1, int x2);
   int Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y, int w);
   void Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y);
   std::string Lepes(int x, int y) const;
@@ -81,6 +88,10 @@ class Megjelenito {
   // The scroll region; 0 while unknown (as the terminal was handed to us).
   int regioFelso_ = 0;
   int regioAlso_ = 0;
+  // Left and right margins; 0: none (the terminal as handed to us has none).
+  int margoBal_ = 0;
+  int margoJobb_ = 0;
+  bool Margon(int x) const { return x >= margoBal_ && x <= margoJobb_; }
 };
 
 }  // namespace konzol

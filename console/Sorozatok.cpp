@@ -49,6 +49,10 @@ std::string Sorozatok::Cim(int x, int y) const {
 
 std::string Sorozatok::Regio(int felso, int also) const { return Ketto(m_.csr, felso - 1, also - 1); }
 
+std::string Sorozatok::Margok(int bal, int jobb) const {
+  return VanMargo() ? Ketto(m_.smglr, bal - 1, jobb - 1) : std::string();
+}
+
 std::string Sorozatok::Torles(int n) const { return Egy(m_.ech, n); }
 
 std::string Sorozatok::Lepesek(const std::string& egy, const std::string& szamolt, int n) const {

@@ -27,6 +27,8 @@ struct Mintak {
   std::string clear = "\x1b[H\x1b[2J";       // erase the screen, the cursor home
   std::string csr = "\x1b[%i%p1%d;%p2%dr";   // the scroll region
   std::string ind = "\n";                    // a scroll up on the region's bottom row
+  std::string smglr;  // optional: left and right margins, which a scroll then keeps within
+  std::string mgc;    // optional: no margins
   std::string setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
   std::string setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
   int colors = 256;  // colours setaf and setab take; the brighter eight beyond it are xterm's
@@ -43,6 +45,10 @@ class Sorozatok {
   const std::string& SorVegeig() const { return m_.el; }
   const std::string& KepTorles() const { return m_.clear; }
   std::string Regio(int felso, int also) const;
+  // Left and right margins (the cursor goes home); empty unless the terminal can set and clear them.
+  std::string Margok(int bal, int jobb) const;
+  const std::string& MargoTorles() const { return m_.mgc; }
+  bool VanMargo() const { return !m_.smglr.empty() && !m_.mgc.empty(); }
   // The cursor n cells or rows on: the shorter of n single steps and the counted move; empty
   // when the terminal has neither. Down in single steps only where asked (a line feed is one;
   // it is used only towards the first column, so a terminal that adds a CR still lands right).

@@ -112,6 +112,14 @@ struct Allvany {
   Vterm v;
 };
 
+// xterm's capabilities with its left and right margins, as its entry has them.
+konzol::Kepessegek Margokkal() {
+  konzol::Kepessegek kep;
+  kep.mintak.smglr = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";
+  kep.mintak.mgc = "\x1b[?69l";
+  return kep;
+}
+
 class Megjelenites : public testing::Test {
  protected:
   static void SetUpTestSuite() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
@@ -175,6 +183,7 @@ struct GorgetesEset {
   int w, h;                  // the model and the terminal
   konzol::Ablak ablak;
   int soronkentFrissit;      // a frame after every n lines written
+  bool margok = false;       // the terminal has left and right margins
 };
 
 void PrintTo(const GorgetesEset& e, std::ostream* os) { *os << e.nev; }
@@ -187,6 +196,9 @@ const GorgetesEset GorgetesEsetek[] = {
     {"keskenyebb ablak", 80, 25, {10, 5, 40, 15}, 1},
     {"80x25 ablak szelesebb kepernyon", 100, 30, {1, 1, 80, 25}, 2},
     {"egysoros ablak", 80, 25, {1, 25, 80, 25}, 1},
+    {"keskenyebb ablak margokkal", 80, 25, {10, 5, 40, 15}, 1, true},
+    {"80x25 ablak szelesebb kepernyon margokkal", 100, 30, {1, 1, 80, 25}, 2, true},
+    {"jobb szelig ero ablak margokkal", 100, 30, {50, 3, 100, 20}, 3, true},
 };
 
 class Gorgetes : public Megjelenites, public testing::WithParamInterface<GorgetesEset> {};
@@ -195,6 +207,7 @@ class Gorgetes : public Megjelenites, public testing::WithParamInterface<Gorgete
 TEST_P(Gorgetes, AzEmulatorAModelltMutatja) {
   const GorgetesEset& e = GetParam();
   Allvany a(e.w, e.h);
+  if (e.margok) a.m = Megjelenito(e.w, e.h, Margokkal());
   a.Szin(0x1F);
   for (int y = 1; y < e.h; ++y) a.Ir(Kitolto(y, e.w) + U"\r\n");
   a.Frissit();
@@ -338,10 +351,11 @@ TEST_F(Megjelenites, MagyarBetukOnmagukkent) {
 struct VeletlenEset {
   int w, h, tw, th;
   unsigned mag;
+  bool margok = false;
 };
 
 void PrintTo(const VeletlenEset& e, std::ostream* os) {
-  *os << e.w << "x" << e.h << " on " << e.tw << "x" << e.th << ", seed " << e.mag;
+  *os << e.w << "x" << e.h << " on " << e.tw << "x" << e.th << ", seed " << e.mag << (e.margok ? ", margins" : "");
 }
 
 class Veletlen : public Megjelenites, public testing::WithParamInterface<VeletlenEset> {};
@@ -349,6 +363,7 @@ class Veletlen : public Megjelenites, public testing::WithParamInterface<Veletle
 TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
   const VeletlenEset& e = GetParam();
   Allvany a(e.w, e.h, e.tw, e.th);
+  if (e.margok) a.m = Megjelenito(e.tw, e.th, Margokkal());
   std::mt19937 g(e.mag);
   const auto kocka = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
   const konzol::Ablak ablakok[] = {{1, 1, e.w, e.h},           {1, 1, 80, 25},
@@ -398,7 +413,9 @@ TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
 INSTANTIATE_TEST_SUITE_P(Megjelenito, Veletlen,
                          testing::Values(VeletlenEset{80, 25, 80, 25, 1}, VeletlenEset{80, 25, 80, 25, 2},
                                          VeletlenEset{100, 30, 100, 30, 3}, VeletlenEset{80, 25, 100, 30, 4},
-                                         VeletlenEset{80, 25, 70, 20, 5}));
+                                         VeletlenEset{80, 25, 70, 20, 5}, VeletlenEset{80, 25, 80, 25, 6, true},
+                                         VeletlenEset{100, 30, 100, 30, 7, true},
+                                         VeletlenEset{80, 25, 100, 30, 8, true}));
 
 // A full 80 x 25 screen of text, in the program's colours.
 void TeliKepernyo(Allvany& a) {
@@ -606,6 +623,7 @@ struct BejarasEset {
   konzol::Meret meret;
   Emulator emulator;
   double legfeljebb;  // the bytes against those at 80 x 25, at most
+  bool margok = false;  // left and right margins, as xterm's entry has them
 };
 
 void PrintTo(const BejarasEset& e, std::ostream* os) { *os << e.nev; }
@@ -618,7 +636,7 @@ class NagyTerminal : public Megjelenites, public testing::WithParamInterface<Bej
 // what 80 x 25 does: blanks go out as erases, the window scrolls by the terminal's own scroll.
 TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
   const BejarasEset& e = GetParam();
-  konzol::Kepessegek kep;
+  konzol::Kepessegek kep = e.margok ? Margokkal() : konzol::Kepessegek{};
   kep.hatterTorles = e.emulator != Emulator::BceNelkul;
   const Futas f = Bejar(e.meret, kep);
   ASSERT_EQ(f.varasok.size(), teszt::Bejaras().size());
@@ -654,11 +672,12 @@ TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
 
 INSTANTIATE_TEST_SUITE_P(
     Megjelenito, NagyTerminal,
-    // With bce, each scroll of the window on the wider terminal fills its new row in the
-    // default colours for the cells beyond the window, and the window's part is erased in its
-    // own colours afterwards: that is most of what 256 x 128 costs more.
+    // With bce but no margins, each scroll of the window on the wider terminal fills its new
+    // row in the default colours for the cells beyond the window, and the window's part is
+    // erased in its own colours afterwards: that is most of what 256 x 128 costs more there.
     testing::Values(BejarasEset{"bce, libvterm, 80x25", {80, 25}, Emulator::Libvterm, 1.0},
                     BejarasEset{"bce, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.4},
+                    BejarasEset{"bce and margins, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.3, true},
                     BejarasEset{"no bce, 80x25", {80, 25}, Emulator::BceNelkul, 1.0},
                     BejarasEset{"no bce, 256x128", {256, 128}, Emulator::BceNelkul, 1.0},
                     BejarasEset{"bce keeping the default text colour, 80x25", {80, 25}, Emulator::BceSzovegszinNelkul, 1.0},
