@@ -1,28 +1,18 @@
-// The templates' bytes through tiparm, which takes int arguments (terminfo rows and columns
-// count from 0).
+// The strings for given numbers (terminfo rows and columns count from 0), and the shortest
+// of the ways to a move.
 #include "console/Sorozatok.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-// term.h defines macros with common names (lines, columns...): included last, used here only.
-#include <curses.h>
-#include <term.h>
-
 namespace konzol {
 
 namespace {
 
-std::string Egy(const std::string& minta, int a) {
-  if (minta.empty()) return {};
-  const char* s = tiparm(minta.c_str(), a);
-  return s == nullptr ? std::string() : std::string(s);
-}
+std::string Egy(const std::string& minta, int a) { return minta.empty() ? std::string() : Kifejt(minta, a, 0); }
 
 std::string Ketto(const std::string& minta, int a, int b) {
-  if (minta.empty()) return {};
-  const char* s = tiparm(minta.c_str(), a, b);
-  return s == nullptr ? std::string() : std::string(s);
+  return minta.empty() ? std::string() : Kifejt(minta, a, b);
 }
 
 // ECMA-48's select graphic rendition with numbers only: two of them can be one.

@@ -34,6 +34,11 @@ struct Mintak {
   int colors = 256;  // colours setaf and setab take; the brighter eight beyond it are xterm's
 };
 
+// A template with its two numbers put in: libtinfo's tiparm (SorozatokTinfo.cpp); where there
+// is none, an expansion of its own of the operators xterm's templates use (SorozatokSajat.cpp).
+std::string Kifejt(const std::string& minta, int a, int b);
+std::string SajatKifejt(const std::string& minta, int a, int b);
+
 // The bytes of the templates for given numbers, 1-based where the screen is.
 class Sorozatok {
  public:

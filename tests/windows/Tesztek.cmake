@@ -12,7 +12,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # terminal's renderer, which is pure (model in, bytes out): it comes along, though the .exe has
 # no use for it.
 file(GLOB tamogatas_forras CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${CMAKE_SOURCE_DIR}/console/Megjelenito.cpp)
+add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${CMAKE_SOURCE_DIR}/console/Megjelenito.cpp
+            ${CMAKE_SOURCE_DIR}/console/Sorozatok.cpp ${CMAKE_SOURCE_DIR}/console/SorozatokSajat.cpp)
 target_link_libraries(teszt_tamogatas PUBLIC driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
