@@ -34,7 +34,10 @@ Sorozatok::Sorozatok(Mintak mintak) : m_(std::move(mintak)) {
 
 std::string Sorozatok::Cim(int x, int y) const {
   if (x == 1 && y == 1 && !m_.home.empty()) return m_.home;
-  return Ketto(m_.cup, y - 1, x - 1);
+  const std::uint32_t kulcs = static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x & 0xFFFF);
+  if (const auto it = cimek_.find(kulcs); it != cimek_.end()) return it->second;
+  if (cimek_.size() >= 4096) cimek_.clear();
+  return cimek_.emplace(kulcs, Ketto(m_.cup, y - 1, x - 1)).first->second;
 }
 
 std::string Sorozatok::Regio(int felso, int also) const { return Ketto(m_.csr, felso - 1, also - 1); }
@@ -43,7 +46,26 @@ std::string Sorozatok::Margok(int bal, int jobb) const {
   return VanMargo() ? Ketto(m_.smglr, bal - 1, jobb - 1) : std::string();
 }
 
-std::string Sorozatok::Torles(int n) const { return Egy(m_.ech, n); }
+std::string Sorozatok::Emlek(Irany i, int n) const {
+  constexpr int Legfeljebb = 1024;  // a screen's rows and columns
+  if (n < 0 || n >= Legfeljebb) return Kiszamol(i, n);
+  auto& tar = emlek_[static_cast<std::size_t>(i)];
+  if (tar.size() <= static_cast<std::size_t>(n)) tar.resize(static_cast<std::size_t>(n) + 1);
+  auto& hely = tar[static_cast<std::size_t>(n)];
+  if (!hely) hely = Kiszamol(i, n);
+  return *hely;
+}
+
+std::string Sorozatok::Kiszamol(Irany i, int n) const {
+  switch (i) {
+    case Irany::Fel: return Lepesek(m_.cuu1, m_.cuu, n);
+    case Irany::Le: return Lepesek({}, m_.cud, n);
+    case Irany::LeEgyesevel: return Lepesek(m_.cud1, m_.cud, n);
+    case Irany::Jobbra: return Lepesek(m_.cuf1, m_.cuf, n);
+    case Irany::Balra: return Lepesek(m_.cub1, m_.cub, n);
+    default: return Egy(m_.ech, n);
+  }
+}
 
 std::string Sorozatok::Lepesek(const std::string& egy, const std::string& szamolt, int n) const {
   std::string ki = Egy(szamolt, n);

@@ -3,7 +3,10 @@
 // renderer asks these; it knows no escape sequence itself.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace konzol {
@@ -57,20 +60,27 @@ class Sorozatok {
   // The cursor n cells or rows on: the shorter of n single steps and the counted move; empty
   // when the terminal has neither. Down in single steps only where asked (a line feed is one;
   // it is used only towards the first column, so a terminal that adds a CR still lands right).
-  std::string Fel(int n) const { return Lepesek(m_.cuu1, m_.cuu, n); }
-  std::string Le(int n, bool egyesevel) const { return Lepesek(egyesevel ? m_.cud1 : std::string(), m_.cud, n); }
-  std::string Jobbra(int n) const { return Lepesek(m_.cuf1, m_.cuf, n); }
-  std::string Balra(int n) const { return Lepesek(m_.cub1, m_.cub, n); }
+  std::string Fel(int n) const { return Emlek(Irany::Fel, n); }
+  std::string Le(int n, bool egyesevel) const { return Emlek(egyesevel ? Irany::LeEgyesevel : Irany::Le, n); }
+  std::string Jobbra(int n) const { return Emlek(Irany::Jobbra, n); }
+  std::string Balra(int n) const { return Emlek(Irany::Balra, n); }
   // n cells from the cursor erased, the cursor staying; empty when the terminal cannot.
-  std::string Torles(int n) const;
+  std::string Torles(int n) const { return Emlek(Irany::Torles, n); }
   // Foreground and background in ANSI order 0-15 (-1: leave it); one SGR where both are SGRs.
   std::string Szin(int eloter, int hatter) const;
 
  private:
+  // The strings of one number, each made once (tiparm parses its template at every call).
+  enum class Irany { Fel, Le, LeEgyesevel, Jobbra, Balra, Torles, Db };
+  std::string Emlek(Irany i, int n) const;
+  std::string Kiszamol(Irany i, int n) const;
   std::string Lepesek(const std::string& egy, const std::string& szamolt, int n) const;
   Mintak m_;
   std::array<std::string, 16> eloterek_;
   std::array<std::string, 16> hatterek_;
+  mutable std::array<std::vector<std::optional<std::string>>, static_cast<std::size_t>(Irany::Db)> emlek_;
+  // Cursor addresses made, by cell; emptied when full, so it stays small.
+  mutable std::unordered_map<std::uint32_t, std::string> cimek_;
 };
 
 }  // namespace konzol
