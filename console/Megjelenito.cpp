@@ -278,7 +278,7 @@ void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y
 
 std::string Megjelenito::Varakozas() {
   std::string ki;
-  if (!kurzorLatszik_ || !kIsmert_) return ki;
+  if (teljes_ || !kurzorLatszik_ || !kIsmert_) return ki;  // a repaint is due: nothing is known
   const int x = kx_;
   const int y = ky_;
   const Latott alatta = Arny(x, y);
