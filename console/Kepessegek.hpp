@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/Sorozatok.hpp"
+#include "console/Vezerlok.hpp"
 
 namespace konzol {
 

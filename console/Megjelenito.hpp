@@ -8,7 +8,7 @@
 
 #include "console/Kepernyo.hpp"
 #include "console/Kepessegek.hpp"
-#include "console/Sorozatok.hpp"
+#include "console/Vezerlok.hpp"
 
 namespace konzol {
 
@@ -73,7 +73,7 @@ class Megjelenito {
   bool Latszik(const Cella& m, int x, int y) const { return m == Arny(x, y).cella; }
 
   Kepessegek kep_;
-  Sorozatok sor_;
+  Vezerlok sor_;
   int szelesseg_;
   int magassag_;
   std::vector<Latott> arnyek_;  // what the terminal shows, cell by cell

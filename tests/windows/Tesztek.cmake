@@ -13,7 +13,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # no use for it.
 file(GLOB tamogatas_forras CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
 add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${CMAKE_SOURCE_DIR}/console/Megjelenito.cpp
-            ${CMAKE_SOURCE_DIR}/console/Sorozatok.cpp ${CMAKE_SOURCE_DIR}/console/SorozatokSajat.cpp)
+            ${CMAKE_SOURCE_DIR}/console/Vezerlok.cpp ${CMAKE_SOURCE_DIR}/console/VezerlokSajat.cpp)
 target_link_libraries(teszt_tamogatas PUBLIC driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 

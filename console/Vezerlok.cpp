@@ -1,6 +1,6 @@
 // The strings for given numbers (terminfo rows and columns count from 0), and the shortest
 // of the ways to a move.
-#include "console/Sorozatok.hpp"
+#include "console/Vezerlok.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -23,7 +23,7 @@ bool CsakSzamosSgr(std::string_view s) {
 
 }  // namespace
 
-Sorozatok::Sorozatok(Mintak mintak) : m_(std::move(mintak)) {
+Vezerlok::Vezerlok(Mintak mintak) : m_(std::move(mintak)) {
   const Mintak xterm;
   for (int i = 0; i < 16; ++i) {
     const bool sajat = i < m_.colors;
@@ -32,7 +32,7 @@ Sorozatok::Sorozatok(Mintak mintak) : m_(std::move(mintak)) {
   }
 }
 
-std::string Sorozatok::Cim(int x, int y) const {
+std::string Vezerlok::Cim(int x, int y) const {
   if (x == 1 && y == 1 && !m_.home.empty()) return m_.home;
   const std::uint32_t kulcs = static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x & 0xFFFF);
   if (const auto it = cimek_.find(kulcs); it != cimek_.end()) return it->second;
@@ -40,13 +40,13 @@ std::string Sorozatok::Cim(int x, int y) const {
   return cimek_.emplace(kulcs, Ketto(m_.cup, y - 1, x - 1)).first->second;
 }
 
-std::string Sorozatok::Regio(int felso, int also) const { return Ketto(m_.csr, felso - 1, also - 1); }
+std::string Vezerlok::Regio(int felso, int also) const { return Ketto(m_.csr, felso - 1, also - 1); }
 
-std::string Sorozatok::Margok(int bal, int jobb) const {
+std::string Vezerlok::Margok(int bal, int jobb) const {
   return VanMargo() ? Ketto(m_.smglr, bal - 1, jobb - 1) : std::string();
 }
 
-std::string Sorozatok::Emlek(Irany i, int n) const {
+std::string Vezerlok::Emlek(Irany i, int n) const {
   constexpr int Legfeljebb = 1024;  // a screen's rows and columns
   if (n < 0 || n >= Legfeljebb) return Kiszamol(i, n);
   auto& tar = emlek_[static_cast<std::size_t>(i)];
@@ -56,7 +56,7 @@ std::string Sorozatok::Emlek(Irany i, int n) const {
   return *hely;
 }
 
-std::string Sorozatok::Kiszamol(Irany i, int n) const {
+std::string Vezerlok::Kiszamol(Irany i, int n) const {
   switch (i) {
     case Irany::Fel: return Lepesek(m_.cuu1, m_.cuu, n);
     case Irany::Le: return Lepesek({}, m_.cud, n);
@@ -67,7 +67,7 @@ std::string Sorozatok::Kiszamol(Irany i, int n) const {
   }
 }
 
-std::string Sorozatok::Lepesek(const std::string& egy, const std::string& szamolt, int n) const {
+std::string Vezerlok::Lepesek(const std::string& egy, const std::string& szamolt, int n) const {
   std::string ki = Egy(szamolt, n);
   // Single steps where they are no longer, and at most a few of them where no counted move is.
   const std::size_t legfeljebb = ki.empty() ? 4 * egy.size() : ki.size();
@@ -77,7 +77,7 @@ std::string Sorozatok::Lepesek(const std::string& egy, const std::string& szamol
   return ki;
 }
 
-std::string Sorozatok::Szin(int eloter, int hatter) const {
+std::string Vezerlok::Szin(int eloter, int hatter) const {
   const std::string e = eloter < 0 ? std::string() : eloterek_[static_cast<std::size_t>(eloter & 15)];
   const std::string h = hatter < 0 ? std::string() : hatterek_[static_cast<std::size_t>(hatter & 15)];
   if (CsakSzamosSgr(e) && CsakSzamosSgr(h)) return e.substr(0, e.size() - 1) + ';' + h.substr(2);

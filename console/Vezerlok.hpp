@@ -37,15 +37,15 @@ struct Mintak {
   int colors = 256;  // colours setaf and setab take; the brighter eight beyond it are xterm's
 };
 
-// A template with its two numbers put in: libtinfo's tiparm (SorozatokTinfo.cpp); where there
-// is none, an expansion of its own of the operators xterm's templates use (SorozatokSajat.cpp).
+// A template with its two numbers put in: libtinfo's tiparm (VezerlokTinfo.cpp); where there
+// is none, an expansion of its own of the operators xterm's templates use (VezerlokSajat.cpp).
 std::string Kifejt(const std::string& minta, int a, int b);
 std::string SajatKifejt(const std::string& minta, int a, int b);
 
 // The bytes of the templates for given numbers, 1-based where the screen is.
-class Sorozatok {
+class Vezerlok {
  public:
-  explicit Sorozatok(Mintak mintak = {});
+  explicit Vezerlok(Mintak mintak = {});
 
   std::string Cim(int x, int y) const;  // the cursor to column x, row y: home or cup
   const std::string& Kocsivissza() const { return m_.cr; }

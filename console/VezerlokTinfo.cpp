@@ -1,5 +1,5 @@
 // Templates expanded by libtinfo's tiparm, which reads every terminfo operator.
-#include "console/Sorozatok.hpp"
+#include "console/Vezerlok.hpp"
 
 // term.h defines macros with common names (lines, columns...): included last, used here only.
 #include <curses.h>

@@ -1,6 +1,6 @@
 // The renderer's strings: the expansion of its own, for builds without libtinfo, against tiparm
 // on xterm's templates, and the shortest moves.
-#include "console/Sorozatok.hpp"
+#include "console/Vezerlok.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using konzol::Mintak;
 
-TEST(Sorozatok, SajatKifejtesEgyezikATiparmmal) {
+TEST(Vezerlok, SajatKifejtesEgyezikATiparmmal) {
   const Mintak x;
   const std::pair<const char*, std::string> mintak[] = {{"cup", x.cup}, {"csr", x.csr},     {"cuu", x.cuu},
                                                           {"cub", x.cub}, {"ech", x.ech},     {"setaf", x.setaf},
@@ -26,8 +26,8 @@ TEST(Sorozatok, SajatKifejtesEgyezikATiparmmal) {
   }
 }
 
-TEST(Sorozatok, AzEgyLepesekEsASzamoltLepesKozulARovidebb) {
-  const konzol::Sorozatok s;
+TEST(Vezerlok, AzEgyLepesekEsASzamoltLepesKozulARovidebb) {
+  const konzol::Vezerlok s;
   struct Eset {
     std::string kapott, vart;
   };
@@ -41,12 +41,12 @@ TEST(Sorozatok, AzEgyLepesekEsASzamoltLepesKozulARovidebb) {
   for (const Eset& e : esetek) EXPECT_EQ(e.kapott, e.vart);
 }
 
-TEST(Sorozatok, HianyzoLepesHelyettSemmiVagyEgyLepesek) {
+TEST(Vezerlok, HianyzoLepesHelyettSemmiVagyEgyLepesek) {
   Mintak m;
   m.cub.clear();
   m.cuf1.clear();
   m.ech.clear();
-  const konzol::Sorozatok s(m);
+  const konzol::Vezerlok s(m);
   EXPECT_EQ(s.Balra(3), "\b\b\b");
   EXPECT_EQ(s.Balra(20), "") << "twenty backspaces are no move to take";
   EXPECT_EQ(s.Jobbra(1), "\x1b[1C");

@@ -4,7 +4,7 @@
 // Elsewhere it is built too, to be held against tiparm.
 #include <vector>
 
-#include "console/Sorozatok.hpp"
+#include "console/Vezerlok.hpp"
 
 namespace konzol {
 
