@@ -1,66 +1,101 @@
-# Thin front for CMake: every real rule lives in CMakeLists.txt.
+# Thin front for CMake and the Debian tools: every build rule lives in CMakeLists.txt, every
+# package list in .ci/packages (.ci/need installs what a target needs and the machine lacks).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+NEED = bash .ci/need
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all build run test test-x11 bench fuzz sanitize clean
 
 all: build
 
+# The program alone: the tests stay as the build's cache has them (off in a new build).
 build:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(NEED) "make build" build
+	@$(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	@./$(BUILD)/tomb-proba
+	@"$(abspath $(BUILD))/tomb-proba"
 
-test: build
+test:
+	@$(NEED) "make test" build test package
+	@$(CONFIGURE) -DTOMB_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The program and its tests as a GCC Release build with every warning an error.
+.PHONY: werror
+werror:
+	@$(NEED) "make werror" build test
+	@cmake -S . -B build-werror -DCMAKE_BUILD_TYPE=Release -DTOMB_TESTS=ON -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+	@cmake --build build-werror -j$(JOBS)
 
 # The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty).
 test-x11: build
+	@$(NEED) "make test-x11" x11
 	bash tests/x11/run.sh $(BUILD)/tomb-proba
 
 # The unit and whole-program tests once more under AddressSanitizer and UBSan.
 sanitize:
-	@cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTOMB_SANITIZE=ON >/dev/null
+	@$(NEED) "make sanitize" build test
+	@cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTOMB_SANITIZE=ON -DTOMB_TESTS=ON >/dev/null
 	@cmake --build build-san -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-san --output-on-failure -j$(JOBS)
 
 bench:
+	@$(NEED) "make bench" build bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOMB_BENCH=ON -DTOMB_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j$(JOBS)
 	@bash bench/run.sh build-bench
 
 FUZZ_SECONDS ?= 60
 fuzz:
+	@$(NEED) "make fuzz" build fuzz
 	bash fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-san build-bench build-fuzz
+	rm -rf $(BUILD) build-san build-bench build-fuzz build-werror build-fresh
 
-# Delivery: the program and its manual page under PREFIX (DESTDIR staged, as make install does
-# elsewhere), the Debian package in $(BUILD)/, and the screen pictures in docs/.
+# Delivery: the program, its manual page and the library under PREFIX (DESTDIR staged, as make
+# install does elsewhere); the Debian packages, built by dpkg-buildpackage from a copy of the
+# tree, in $(BUILD)/; the screen pictures in docs/.
 PREFIX ?= /usr/local
 .PHONY: install package screenshots
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+package:
+	@$(NEED) "make package" build package
+	@bash .ci/package $(BUILD)
 
 screenshots: build
 	./$(BUILD)/kepernyokep ./$(BUILD)/tomb-proba docs
 
-# Windows: a static .exe cross-built with mingw-w64, and its tests under wine.
-.PHONY: windows test-windows clean-windows
+# Windows: a static .exe cross-built with mingw-w64, its tests under wine, and the zip a Windows
+# user downloads.
+.PHONY: windows test-windows windows-release clean-windows
 windows:
+	@$(NEED) "make windows" build windows
 	@cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-windows -j$(JOBS)
 
-test-windows: windows
+test-windows:
+	@$(NEED) "make test-windows" build test windows
+	@cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DTOMB_TESTS=ON >/dev/null
+	@cmake --build build-windows -j$(JOBS)
 	JOBS=$(JOBS) bash tests/windows/run.sh build-windows
+
+windows-release: windows
+	@cmake --build build-windows --target windows-release
 
 clean: clean-windows
 clean-windows:
 	rm -rf build-windows
+
+# A fresh Debian: a minbase chroot with make alone, where make test and make run must do the rest.
+.PHONY: test-fresh
+test-fresh:
+	@$(NEED) "make test-fresh" fresh
+	bash .ci/fresh

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Runs the built tomb-proba in an 80 x 25 pseudo-terminal and measures what reaches the terminal:
-bytes against the text shown, paste speed against cat, start-up time, and peak memory."""
+bytes against the text shown, paste speed against cat, start-up time, and peak memory. Given the
+floor (bench/padlo.c, the first section's rows and echo from a raw loop), it also runs that
+through the same pseudo-terminal and pipe paths and prints each CPU figure as program / floor."""
 
 import fcntl
 import os
 import pty
 import select
+import statistics
 import struct
 import sys
 import tempfile
@@ -18,13 +21,13 @@ COLS, ROWS = 80, 25
 class Pty:
     """A program in a pseudo-terminal of its own; every byte it writes is kept."""
 
-    def __init__(self, argv):
+    def __init__(self, argv, cols=COLS, rows=ROWS):
         self.start = time.monotonic()
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
-            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
             os.execvp(argv[0], argv)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         # Never block on a full input queue while the program waits for us to read its output.
         os.set_blocking(self.fd, False)
         self.out = bytearray()
@@ -90,6 +93,26 @@ class Pty:
                     return int(line.split()[1])
         return 0
 
+    def cpu_ns(self):
+        """CPU time the program has had so far, in nanoseconds (the scheduler's own count)."""
+        with open("/proc/%d/schedstat" % self.pid) as f:
+            return int(f.read().split()[0])
+
+    def grow(self, before, timeout=20.0):
+        """Waits until more than `before` bytes have come."""
+        end = time.monotonic() + timeout
+        while len(self.out) == before:
+            if time.monotonic() > end or not self.pump(0.5):
+                raise RuntimeError("no answer")
+
+    def idle(self):
+        """Waits until the program sleeps in a read again, its work for the last input done."""
+        for _ in range(2000):
+            with open("/proc/%d/stat" % self.pid) as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "S":
+                    return
+            time.sleep(0.0005)
+
     def kill(self):
         os.close(self.fd)  # the terminal hangs up
         _, self.status, self.rusage = os.wait4(self.pid, 0)
@@ -133,8 +156,9 @@ def walkthrough_rows():
     return rows
 
 
-def walkthrough(prog):
-    p = Pty([prog])
+def walkthrough(prog, cols=COLS, rows=ROWS):
+    """Bytes the walkthrough sends to a terminal of the given size."""
+    p = Pty([prog], cols, rows)
     p.until("Elem-próba".encode())
     bursts = [b"abc\r", b"12\r", b"5\r", b"x", b" ", b"x", b"x"]
     bursts += [b"%d\r" % v for v in (2, 4, 6, 8, 10, 1, 3, 5, 0, 9, 7)] + [b"x"] * 4
@@ -142,7 +166,7 @@ def walkthrough(prog):
         p.quiet(0.05)
         p.send(b)
     p.finish()
-    return len(p.out) / rows_bytes(walkthrough_rows())
+    return len(p.out)
 
 
 def paste(prog, lines):
@@ -188,8 +212,40 @@ def startup(prog, runs=5):
     return best
 
 
+def typing_cpu(prog, lines=40, keys=50):
+    """CPU a key and a line end, typed one at a time at the first prompt in the terminal, each
+    waited for as a person would: `keys` letters (each echoed), then Enter, `lines` times. Each
+    is the median of its samples, so that a moment the machine is busy elsewhere counts little."""
+    p = Pty([prog])
+    p.until(b"e?")
+    p.quiet(0.05)
+    key_ns, enter_ns = [], []
+
+    def sample(data, done):
+        p.idle()
+        t0 = p.cpu_ns()
+        p.send(data)
+        done()
+        p.idle()
+        return p.cpu_ns() - t0
+
+    def prompt_after_answer(answers):
+        while p.out.count(b"(TRUE)") == answers or b"e?" not in p.out[p.out.rfind(b"(TRUE)"):]:
+            if not p.pump(1.0):
+                raise RuntimeError("no prompt after Enter")
+
+    for _ in range(lines):
+        for _ in range(keys):
+            before = len(p.out)
+            key_ns.append(sample(b"a", lambda: p.grow(before)))
+        answers = p.out.count(b"(TRUE)")
+        enter_ns.append(sample(b"\r", lambda: prompt_after_answer(answers)))
+    p.kill()
+    return statistics.median(key_ns) / 1e9, statistics.median(enter_ns) / 1e9
+
+
 def pipe_cpu(prog, lines):
-    """CPU time a line when the keys come from a file and the transcript goes to /dev/null:
+    """CPU time in all when the keys come from a file and the transcript goes to /dev/null:
     `lines` lines of abc at the first prompt, then a 5; the program then ends at end of input."""
     with tempfile.NamedTemporaryFile("wb", delete=False) as f:
         f.write(b"abc\n" * lines + b"5\n")
@@ -203,34 +259,67 @@ def pipe_cpu(prog, lines):
                 os.dup2(out.fileno(), 2)
                 os.execv(prog, [prog])
             _, _, ru = os.wait4(pid, 0)
-        return (ru.ru_utime + ru.ru_stime) / lines
+        return ru.ru_utime + ru.ru_stime
     finally:
         os.unlink(name)
 
 
+def pipe_line_cpu(prog, lines, runs=3):
+    """CPU a line through the pipe, start-up and end included, the best of `runs`."""
+    return min(pipe_cpu(prog, lines) for _ in range(runs)) / lines
+
+
+def print_table(head, table):
+    widths = [max(len(r[i]) for r in [head] + table) for i in range(len(head) - 1)]
+    for row in [head] + table:
+        print("  ".join("%-*s" % (w, c) for w, c in zip(widths, row)) + "  " + row[-1])
+
+
+def floor_table(prog, floor, runs=3):
+    """Each CPU figure for the program and the floor in the same run, and their ratio; the
+    two take turns, and each figure is the best of `runs`, so that a busy moment of the
+    machine falls on neither alone."""
+    rows = []
+
+    def add(name, got, base, unit, scale):
+        ratio = "%.1f" % (got / base) if base > 0 else "-"
+        rows.append((name, "%.3f %s" % (got * scale, unit), "%.3f %s" % (base * scale, unit), ratio))
+
+    typed = {prog: [], floor: []}
+    for _ in range(runs):
+        for p in (prog, floor):
+            typed[p].append(typing_cpu(p))
+    add("CPU a key (typed, echoed)", min(k for k, _ in typed[prog]), min(k for k, _ in typed[floor]), "us", 1e6)
+    add("CPU an Enter (row and prompt)", min(e for _, e in typed[prog]), min(e for _, e in typed[floor]), "us", 1e6)
+    add("pipe CPU of a run of one line (start, end)", pipe_line_cpu(prog, 1), pipe_line_cpu(floor, 1), "ms", 1e3)
+    for lines in (10000, 100000, 1000000):
+        add("pipe CPU a line, %d lines" % lines, pipe_line_cpu(prog, lines), pipe_line_cpu(floor, lines), "us", 1e6)
+    return rows
+
+
 def main():
     prog = sys.argv[1] if len(sys.argv) > 1 else "build/tomb-proba"
-    ratio = walkthrough(prog)
+    floor = sys.argv[2] if len(sys.argv) > 2 else None
+    text = rows_bytes(walkthrough_rows())
+    small = walkthrough(prog)
+    big = walkthrough(prog, 256, 128)
     sent, rows, elapsed, rss3 = paste(prog, 3000)
     cat = cat_time(rows)
     _, _, _, rss12 = paste(prog, 12000)
     start = startup(prog)
-    pipe10k = pipe_cpu(prog, 10000)
-    pipe100k = pipe_cpu(prog, 100000)
     table = [
-        ("walkthrough bytes / text bytes", "%.3f" % ratio, "<= 1.5"),
+        ("walkthrough bytes / text bytes", "%.3f (%d / %d)" % (small / text, small, text), "<= 1.5"),
+        ("walkthrough bytes 256 x 128 / 80 x 25", "%.2f (%d / %d)" % (big / small, big, small), "<= 1.3"),
         ("paste bytes / text bytes", "%.3f" % (sent / rows_bytes(rows)), "<= 1.3"),
         ("paste time / cat time", "%.2f (%.1f ms / %.1f ms)" % (elapsed / cat, elapsed * 1e3, cat * 1e3), "<= 3"),
         ("title shown after start", "%.1f ms" % (start * 1e3), "<= 130 ms"),
         ("peak resident size, 3000 lines", "%d kB" % rss3, "<= 4096 kB"),
         ("peak resident size, 12000 lines", "%d kB (+%d kB)" % (rss12, rss12 - rss3), "+ <= 256 kB"),
-        ("pipe CPU a line, 10 000 lines", "%.2f us" % (pipe10k * 1e6), "<= 1 us"),
-        ("pipe CPU a line, 100 000 lines", "%.2f us" % (pipe100k * 1e6), "<= 1 us"),
     ]
-    width = max(len(r[0]) for r in table)
-    print("%-*s  %-28s %s" % (width, "figure", "measured", "target"))
-    for name, got, want in table:
-        print("%-*s  %-28s %s" % (width, name, got, want))
+    print_table(("figure", "measured", "target"), table)
+    if floor:
+        print()
+        print_table(("figure (80 x 25)", "program", "floor", "program / floor"), floor_table(prog, floor))
 
 
 if __name__ == "__main__":

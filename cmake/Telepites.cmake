@@ -1,28 +1,35 @@
-# Installing and packaging: the program into bin/, its manual page into share/man/man1/, and the
-# Debian package that CPack makes of the two (make install, make package).
+# Installing: the program into bin/ and its manual page (with the version in its footer) into
+# share/man/man1/; for library users the headers under include/tomb-proba/, the static libraries,
+# the CMake package TombProba (find_package(TombProba CONFIG), targets TombProba::console,
+# ::types, ::container) and the pkg-config file tomb-proba.pc. The Debian packages come from
+# debian/ (make package).
 include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
 
 install(TARGETS tomb-proba RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/tomb-proba.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TOMB_KEZIKONYV} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tomb-proba)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "tomb-proba <dev@tomb-proba>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "interactive console test of the checked types OE_1_10, OI_1_10 and OTomb")
-# The extended description; CPack puts the summary above it as the synopsis.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "tomb-proba works through six sections on an 80x25 terminal screen,
-in Hungarian: an element bounded to 1..10, an index over 1..10, and a
-checked array of elements indexed by it. After every operation it shows
-the value produced and its error flag: (TRUE) when it is faulty.")
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Depends come from the binary itself, through dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-# A Debian package holds its manual pages compressed (gzip -9n), the staged copy only.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/KezikonyvTomorites.cmake)
+set(tomb_fejlecek ${CMAKE_INSTALL_INCLUDEDIR}/tomb-proba)
+foreach(mappa console types container)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${mappa}/ DESTINATION ${tomb_fejlecek}/${mappa}
+          COMPONENT fejlesztes FILES_MATCHING PATTERN "*.hpp")
+endforeach()
+install(TARGETS tomb_console tomb_types tomb_container EXPORT TombProbaCelok
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT fejlesztes
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-include(CPack)
+set(tomb_cmake_cel ${CMAKE_INSTALL_LIBDIR}/cmake/TombProba)
+install(EXPORT TombProbaCelok NAMESPACE TombProba:: FILE TombProbaTargets.cmake
+        DESTINATION ${tomb_cmake_cel} COMPONENT fejlesztes)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TombProbaConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/TombProbaConfig.cmake INSTALL_DESTINATION ${tomb_cmake_cel})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/TombProbaConfigVersion.cmake
+                                 COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/TombProbaConfig.cmake ${PROJECT_BINARY_DIR}/TombProbaConfigVersion.cmake
+        DESTINATION ${tomb_cmake_cel} COMPONENT fejlesztes)
+
+# The prefix as seen from the .pc file, so that the tree works wherever it is installed.
+file(RELATIVE_PATH TOMB_PC_VISSZA /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/tomb-proba.pc.in ${PROJECT_BINARY_DIR}/tomb-proba.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/tomb-proba.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT fejlesztes)

@@ -13,6 +13,9 @@ namespace konzol {
 class BajtForras {
  public:
   virtual Bemenet Olvas(std::string& cel, int varakozasMs) = 0;
+  // A character that came as a keyboard protocol's sequence, offered as the byte it stands for:
+  // true when it is one of the source's signal keys and has acted (the key is then gone).
+  virtual bool JelKulcs(unsigned char /*bajt*/) { return false; }
 
  protected:
   ~BajtForras() = default;
@@ -30,6 +33,8 @@ class BajtBillentyuzet {
   Dekoder& Dekodolo() { return dekoder_; }
 
  private:
+  bool Jelzes(const Billentyu& b);  // b was a signal key, which has acted
+
   BajtForras& forras_;
   Dekoder dekoder_;
 };

@@ -9,19 +9,25 @@
 #include <utility>
 #include <vector>
 
+#include "console/PcKodok.hpp"
+
 namespace konzol {
 
 // A key press: a character, or (kar == 0) a key with no character and its PC extended code.
+// Both set: the second half of such a key, handed to the read after it as the character kar ==
+// kod, which is typed as it stands (127 is not Backspace there).
 struct Billentyu {
   char32_t kar = 0;
   std::uint8_t kod = 0;
   bool operator==(const Billentyu&) const = default;
   static Billentyu Karakter(char32_t k) { return {k, 0}; }
   static Billentyu Kiterjesztett(std::uint8_t kod) { return {0, kod}; }
+  static Billentyu MasodikFele(std::uint8_t kod) { return {kod, kod}; }
+  bool Masodik() const { return kar != 0 && kod != 0; }
 };
 
 // PC extended codes of the unmodified keys with no character. The Shift, Ctrl and Alt forms
-// follow the PC's own table (Billentyuk.cpp).
+// follow the PC's own table (PcKodok.hpp).
 namespace kod {
 inline constexpr std::uint8_t Fel = 72, Le = 80, Balra = 75, Jobbra = 77;
 inline constexpr std::uint8_t Home = 71, End = 79, PgUp = 73, PgDn = 81, Ins = 82, Del = 83;
@@ -30,7 +36,7 @@ inline constexpr std::uint8_t ShiftTab = 15, CtrlSpace = 3;  // Ctrl-Space / NUL
 inline constexpr std::uint8_t Kozep = 76;                     // the keypad's centre (5)
 // Alt with a key the PC has no Alt code for (Alt+á, Alt with the keypad's centre): a code no
 // PC key gives, so that a key wait still ends and nothing is typed.
-inline constexpr std::uint8_t AltMas = 167;
+inline constexpr std::uint8_t AltMas = pc::AltMas;
 }  // namespace kod
 
 // A key capability of terminfo (kcuu1, kf5, kRIT5...) and the key it names.
@@ -63,6 +69,9 @@ class Dekoder {
   std::optional<Billentyu> Kovetkezo(bool idoLejart = false);
   // Bytes are held that wait for more (a decision that the timeout may settle).
   bool Fuggoben() const;
+  // The last key is a character that a keyboard protocol sent as a sequence (CSI u, CSI 27 ~):
+  // the terminal's signal keys are looked for among these as among the bytes.
+  bool Protokollbol() const { return protokollbol_; }
 
  private:
   void Elvesz(std::size_t n);  // the first n held bytes are decided
@@ -75,6 +84,7 @@ class Dekoder {
   bool escAlt_;
   bool eldobas_ = false;   // inside an overlong sequence: its rest is dropped as it comes
   bool lejart_ = false;    // the timeout passed after the last byte: the held bytes are settled
+  bool protokollbol_ = false;
   std::vector<std::pair<std::string, Billentyu>> tanult_;  // the entry's strings it learned
 };
 

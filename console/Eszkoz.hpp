@@ -59,7 +59,8 @@ class Eszkoz {
   // The plain stream, when the device has no screen: all of the bytes, or KonzolLeallas.
   virtual void Kiir(std::string_view bajtok) = 0;
   virtual void Szunet(int ezredmasodperc) = 0;
-  // The screen's size when it must be repainted whole (resized, or taken back after a stop);
+  // The screen's size when it must be repainted whole (resized, or taken back after a stop;
+  // for the plain stream on a terminal, taken back after a stop: its current row again);
   // the next frame then repaints everything.
   virtual std::optional<Meret> Ujrarajzolas() = 0;
 };

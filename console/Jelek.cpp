@@ -1,9 +1,7 @@
 // Signal handlers that only restore the terminal or set a flag and wake the read.
 #include "console/Jelek.hpp"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace konzol::jelek {
@@ -108,15 +106,12 @@ bool Mellozott(int jelszam) {
 // takes nothing more.
 void Visszaad() {
   if (allapot.kepernyo) {
-    [[maybe_unused]] auto n = write(STDOUT_FILENO, allapot.kilepo, allapot.kilepoHossz);
+    [[maybe_unused]] auto n = write(STDOUT_FILENO, allapot.kilepo.data(), allapot.kilepo.size());
   }
   if (allapot.nyers) tcsetattr(allapot.modFd, TCSADRAIN, &allapot.eredeti);
 }
 
-void KilepoBeallit(std::string_view bajtok) {
-  allapot.kilepoHossz = std::min(bajtok.size(), sizeof allapot.kilepo);
-  std::memcpy(allapot.kilepo, bajtok.data(), allapot.kilepoHossz);
-}
+void KilepoBeallit(std::string_view bajtok) { allapot.kilepo = bajtok; }
 
 void Telepit(Visszaallito& v) {
   JelVerem(v);

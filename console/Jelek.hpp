@@ -15,8 +15,7 @@ struct Allapot {
   bool nyers = false;     // eredeti holds the modes to give back to modFd
   termios eredeti{};
   int modFd = 0;          // the terminal whose modes changed: standard input, or output alone
-  char kilepo[256] = {};  // the bytes that give the screen back
-  std::size_t kilepoHossz = 0;
+  std::string_view kilepo;  // the bytes that give the screen back, whole, held by the device
   int cso[2] = {-1, -1};  // self-pipe that wakes a waiting read
   volatile std::sig_atomic_t felfuggesztes = 0;
   volatile std::sig_atomic_t ujrarajz = 0;
@@ -25,6 +24,7 @@ extern Allapot allapot;
 
 // The terminal as it was found: screen, then modes. Async-signal-safe.
 void Visszaad();
+// The bytes must last as long as the handlers may write them.
 void KilepoBeallit(std::string_view bajtok);
 
 // The handlers, undone in reverse order by v: every signal whose default action ends the

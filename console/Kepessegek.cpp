@@ -67,13 +67,12 @@ Mintak MintakBeolvas() {
 std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r" + mintak.mgc + (kilepoTorles ? "\x1b[H\x1b[2J" : "") + kurzorMutat + kilep;
+  return alapSzin + "\x1b[r" + mintak.mgc + "\x1b[H\x1b[2J" + kurzorMutat + kilep;
 }
 
 Kepessegek Ismeretlen() {
   Kepessegek k;
   k.hatterTorles = false;
-  k.kilepoTorles = true;
   return k;
 }
 
@@ -94,7 +93,9 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   for (const std::string& nev : kulcsNevek) {
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }
-  k.kilepoTorles = k.belep.empty() || k.kilep.empty() || std::string_view(term).starts_with("screen");
+  k.billentyuzetBe = Szoveg("smkx");
+  k.billentyuzetKi = Szoveg("rmkx");
+  k.xtermSzeru = std::string_view(term).starts_with("xterm");
   del_curterm(cur_term);
   return k;
 }

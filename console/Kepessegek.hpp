@@ -22,19 +22,23 @@ struct Kepessegek {
   std::string kurzorRejt = "\x1b[?25l";  // civis
   std::string kurzorMutat = "\x1b[?25h";  // cnorm
   std::string alapSzin = "\x1b[0m";      // sgr0
-  // The alternate screen may be missing or ignored (GNU screen by default, a terminal not
-  // known here): the screen is cleared before leaving.
-  bool kilepoTorles = false;
   // The strings the renderer draws with.
   Mintak mintak;
   // The key strings the entry has, of the capabilities asked for: name and string.
   std::vector<std::pair<std::string, std::string>> kulcsok;
+  // The keypad's application mode (smkx, rmkx), in which its keys differ from the main ones.
+  std::string billentyuzetBe;
+  std::string billentyuzetKi;
+  // The entry is one of xterm's (or a terminal's that takes its name): its keyboard modes may
+  // be asked for.
+  bool xtermSzeru = false;
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;
-  // The bytes that give it back: default colours, no scroll region nor margins, the cursor shown, the main
-  // screen; where that may not come back, a cleared screen, so the shell never starts on the
-  // program's rows.
+  // The bytes that give it back: default colours, no scroll region nor margins, the screen
+  // cleared in the default colours, the cursor shown, the main screen. The clearing is there
+  // whatever the entry says: a terminal may ignore the alternate screen (GNU screen by default,
+  // xterm's titeInhibit), and the shell must never start on the program's rows.
   std::string Kilepo() const;
 };
 

@@ -1,11 +1,13 @@
-// The console operations on a device: each changes the model and is made visible before it
-// returns; keys come from the device, with a key's extended code owed to the next read.
+// The console operations on a device: each changes what the device shows (the screen's model or
+// the plain transcript) and is made visible before it returns; keys come from the device, with a
+// key's extended code owed to the next read.
 #include "console/Konzol.hpp"
 
-#include <algorithm>
+#include <clocale>
+#include <memory>
 
 #include "console/Konverzio.hpp"
-#include "console/Rajzolando.hpp"
+#include "console/RendszerEszkoz.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
@@ -14,37 +16,22 @@ namespace {
 
 Konzol* aktualis = nullptr;  // the one current console
 
-// What the plain stream shows of a character written to the screen: controls that move the
-// cursor stay; every other character as the screen draws its cell, so that no control, bidi
-// mark or combining character acts on whatever reads the stream.
-void SimanHozzafuz(std::string& cel, char32_t k, bool mozgato) {
-  if (mozgato && (k == U'\n' || k == U'\r' || k == U'\b')) {
-    cel.push_back(static_cast<char>(k));
-  } else if (k == 7 && mozgato) {
-    // BEL does nothing on the screen.
-  } else {
-    Hozzafuz(cel, Rajzolando(k));
-  }
-}
-
 }  // namespace
 
-Konzol::Konzol(Eszkoz& eszkoz)
-    : eszkoz_(eszkoz),
-      kepernyo_(Korlatoz(eszkoz.KezdoMeret()).szelesseg, Korlatoz(eszkoz.KezdoMeret()).magassag) {}
+Konzol::Konzol(Eszkoz& eszkoz) : eszkoz_(eszkoz), kimenet_(KimenetKeszit(eszkoz)) {}
 
 void Konzol::AblakBeallit(int x1, int y1, int x2, int y2) {
   Ujrarajzol();  // a terminal that grew since the last wait: the window may fit it now
-  kepernyo_.AblakBeallit(x1, y1, x2, y2);
+  kimenet_->AblakBeallit(x1, y1, x2, y2);
   Frissit();
 }
 
-void Konzol::HatterSzin(int c) { kepernyo_.HatterSzin(c); }
+void Konzol::HatterSzin(int c) { kimenet_->HatterSzin(c); }
 
-void Konzol::SzovegSzin(int c) { kepernyo_.SzovegSzin(c); }
+void Konzol::SzovegSzin(int c) { kimenet_->SzovegSzin(c); }
 
 void Konzol::AblakTorles() {
-  kepernyo_.Torol();
+  kimenet_->Torol();
   Frissit();
 }
 
@@ -60,20 +47,21 @@ char32_t Konzol::BillentyuOlvas() {
 }
 
 void Konzol::Ir(std::string_view utf8) {
-  Kiirando(Dekodol(utf8));
+  kimenet_->Ir(utf8);
   Frissit();
 }
 
 void Konzol::IrJobbra(std::string_view utf8, int szelesseg) {
-  const std::u32string szoveg = Dekodol(utf8);
-  const auto hossz = static_cast<long long>(szoveg.size());
-  if (szelesseg > hossz) Kiirando(std::u32string(static_cast<std::size_t>(szelesseg - hossz), U' '));
-  Kiirando(szoveg);
+  const std::size_t hossz = KarakterSzam(utf8);
+  if (szelesseg > 0 && static_cast<std::size_t>(szelesseg) > hossz) {
+    kimenet_->Szokozok(static_cast<std::size_t>(szelesseg) - hossz);
+  }
+  kimenet_->Ir(utf8);
   Frissit();
 }
 
 void Konzol::SorVege() {
-  Kiirando(U"\r\n");
+  kimenet_->Ir("\r\n");
   Frissit();
 }
 
@@ -93,7 +81,7 @@ Billentyu Konzol::Kovetkezo() {
   if (fuggoKod_) {
     const auto kod = *fuggoKod_;
     fuggoKod_.reset();
-    return Billentyu::Karakter(kod);
+    return Billentyu::MasodikFele(kod);
   }
   if (crUtan_) {
     // CR LF arriving together is one line end, as files and pipes write it.
@@ -130,41 +118,21 @@ Billentyu Konzol::VarBillentyu() {
 void Konzol::Ujrarajzol() {
   const std::optional<Meret> meret = eszkoz_.Ujrarajzolas();
   if (!meret) return;
-  Kovet(*meret);
+  kimenet_->Ujra(*meret);
   Kiurit();
 }
 
-// The model grows with the terminal, up to the cap, and never shrinks: what a smaller terminal
-// cannot show is kept for when it grows again.
-void Konzol::Kovet(Meret meret) {
-  const Meret uj = Korlatoz({std::max(meret.szelesseg, kepernyo_.Szelesseg()),
-                             std::max(meret.magassag, kepernyo_.Magassag())});
-  if (uj.szelesseg == kepernyo_.Szelesseg() && uj.magassag == kepernyo_.Magassag()) return;
-  kepernyo_.Novel(uj.szelesseg, uj.magassag);
-}
-
 void Konzol::Visszhangoz(char32_t k) {
-  kepernyo_.IrJel(k);
-  if (!eszkoz_.Kepernyos()) SimanHozzafuz(sima_, k, false);
+  kimenet_->Jel(k);
   Frissit();
 }
 
 void Konzol::Visszatorol(std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    kepernyo_.Visszatorol();
-    if (!eszkoz_.Kepernyos()) sima_ += "\b \b";
-  }
+  kimenet_->Visszatorol(n);
   Frissit();
 }
 
 void Konzol::Sorvege() { SorVege(); }
-
-void Konzol::Kiirando(std::u32string_view szoveg) {
-  kepernyo_.Ir(szoveg);
-  if (!eszkoz_.Kepernyos()) {
-    for (char32_t k : szoveg) SimanHozzafuz(sima_, k, true);
-  }
-}
 
 void Konzol::Frissit() {
   // Typed-ahead keys (a paste) are still to be handled: the screen is brought up to date once
@@ -172,21 +140,41 @@ void Konzol::Frissit() {
   if (!eszkoz_.Elore()) Kiurit();
 }
 
-void Konzol::Kiurit() {
-  if (eszkoz_.Kepernyos()) {
-    eszkoz_.Megjelenit(kepernyo_);
-    return;
-  }
-  kepernyo_.Atvesz();
-  if (sima_.empty()) return;
-  std::string ki;
-  ki.swap(sima_);
-  eszkoz_.Kiir(ki);
-}
+void Konzol::Kiurit() { kimenet_->Megjelenit(); }
 
 void Aktival(Konzol* konzol) { aktualis = konzol; }
 
-Konzol& Aktualis() { return *aktualis; }
+namespace {
+
+// Character widths for the renderer, as the program's own main sets them after its device.
+Eszkoz& SzelessegekkelEgyutt(Eszkoz& eszkoz) {
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  return eszkoz;
+}
+
+// The console of a program that set none up: the system's, set up on first use as the program's
+// own is, and given back when the program ends.
+struct SajatKonzol {
+  std::unique_ptr<Eszkoz> eszkoz = RendszerEszkoz();
+  Konzol konzol{SzelessegekkelEgyutt(*eszkoz)};
+  ~SajatKonzol() {
+    try {
+      konzol.Kiurit();
+    } catch (const KonzolLeallas&) {
+      // The screen is gone; the device still gives the terminal back.
+    }
+  }
+};
+
+}  // namespace
+
+Konzol& Aktualis() {
+  if (aktualis == nullptr) {
+    static SajatKonzol sajat;
+    aktualis = &sajat.konzol;
+  }
+  return *aktualis;
+}
 
 void AblakBeallit(int x1, int y1, int x2, int y2) { Aktualis().AblakBeallit(x1, y1, x2, y2); }
 void HatterSzin(int c) { Aktualis().HatterSzin(c); }

@@ -2,6 +2,7 @@
 // console, and the Konzol object that carries them out on a device.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,18 +10,20 @@
 #include "console/Billentyuk.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
+#include "console/Kimenet.hpp"
 #include "console/SorOlvaso.hpp"
 
 namespace konzol {
 
 class Konzol final : private BillentyuForras, private Visszhang {
  public:
-  // The screen takes the device's starting size, within MaxMeret.
+  // A screen device's model takes its starting size, within MaxMeret.
   explicit Konzol(Eszkoz& eszkoz);
   Konzol(const Konzol&) = delete;
   Konzol& operator=(const Konzol&) = delete;
 
-  const Kepernyo& Model() const { return kepernyo_; }
+  // The cells behind the screen; nothing when the device has none.
+  const Kepernyo* Model() const { return kimenet_->Modell(); }
 
   void AblakBeallit(int x1, int y1, int x2, int y2);
   void HatterSzin(int c);
@@ -46,17 +49,14 @@ class Konzol final : private BillentyuForras, private Visszhang {
   std::optional<Billentyu> KeszBillentyu();  // a key that needs no wait, if there is one
   Billentyu VarBillentyu();                  // waits as long as it takes
   void Ujrarajzol();                         // the whole screen again, if the device asks
-  void Kovet(Meret meret);                   // the model follows a terminal that grew
-  void Kiirando(std::u32string_view szoveg);  // to the model and the plain stream
   void Frissit();  // makes the change visible, unless typed-ahead keys are still to come
 
   Eszkoz& eszkoz_;
-  Kepernyo kepernyo_;
+  std::unique_ptr<Kimenet> kimenet_;
   SorOlvaso sorok_;
   std::optional<std::uint8_t> fuggoKod_;  // extended code owed to the next read
   bool crUtan_ = false;  // the last key was CR: an LF that came with it is part of it
   bool hiba_ = false;    // the read's error status, until taken
-  std::string sima_;  // plain text not yet written, when the device has no screen
 };
 
 // The one current console that the free functions use.

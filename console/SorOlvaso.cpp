@@ -12,6 +12,13 @@ constexpr char32_t Bs = 8, Del = 127, Esc = 27;
 
 bool Elvalaszto(char32_t k) { return k <= 32; }
 
+// A typed character joins the line while it has room.
+void Gepel(std::u32string& sor, char32_t k, Visszhang& visszhang) {
+  if (sor.size() >= SorHatar) return;
+  sor.push_back(k);
+  visszhang.Visszhangoz(k);
+}
+
 }  // namespace
 
 SorOlvaso::Eredmeny SorOlvaso::EgeszOlvas(BillentyuForras& forras, Visszhang& visszhang) {
@@ -37,6 +44,10 @@ std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& viss
   for (;;) {
     const Billentyu b = forras.Kovetkezo();
     if (b.kar == 0) continue;  // a key with no character types nothing
+    if (b.Masodik()) {         // a code's second half is a typed character, 127 and 27 too
+      Gepel(sor, b.kar, visszhang);
+      continue;
+    }
     switch (b.kar) {
       case U'\r':
       case U'\n':
@@ -54,10 +65,7 @@ std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& viss
         sor.clear();
         break;
       default:
-        if (sor.size() < SorHatar) {
-          sor.push_back(b.kar);
-          visszhang.Visszhangoz(b.kar);
-        }
+        Gepel(sor, b.kar, visszhang);
         break;
     }
   }

@@ -17,11 +17,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "console/Jelek.hpp"
 #include "console/RendszerEszkoz.hpp"
+#include "console/VedettLekerdezes.hpp"
 
 namespace konzol {
 
@@ -107,6 +109,23 @@ void JelKuld(int jelszam) {
     raise(jelszam);
 }
 
+// Stops the process once: SIGTSTP is held back while its default action is put in place and
+// it is sent, so every SIGTSTP that comes meanwhile (a burst of them, one that stopped us before
+// our own) is the one stop. From the key it goes to the job, as the terminal sends it.
+void Megall(bool billentyurol) {
+  sigset_t tstp;
+  sigset_t volt;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &tstp, &volt);
+  std::signal(SIGTSTP, SIG_DFL);
+  if (billentyurol)
+    JelKuld(SIGTSTP);
+  else
+    raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &volt, nullptr);  // stops here until continued
+}
+
 using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
 
 // Milliseconds from now to the deadline, rounded up; 0 once it has passed.
@@ -131,10 +150,30 @@ void MindetIr(std::string_view bajtok) {
   }
 }
 
+// Both standard streams are the same terminal: the replies to what is written come back on the
+// input.
+bool UgyanazTerminal() {
+  struct stat be{};
+  struct stat ki{};
+  return fstat(Be, &be) == 0 && fstat(Ki, &ki) == 0 && be.st_rdev == ki.st_rdev;
+}
+
+// New exit bytes while the restore is armed: no signal may find them half copied. The handlers
+// read the holder's bytes in place, so the holder outlives the restore.
+void KilepoCsere(std::string& tarto, std::string bajtok) {
+  sigset_t minden;
+  sigset_t regi;
+  sigfillset(&minden);
+  sigprocmask(SIG_BLOCK, &minden, &regi);
+  tarto = std::move(bajtok);
+  jelek::KilepoBeallit(tarto);
+  sigprocmask(SIG_SETMASK, &regi, nullptr);
+}
+
 }  // namespace
 
 TerminalEszkoz::TerminalEszkoz()
-    : kepessegek_(isatty(Ki) == 1 ? Lekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
+    : kepessegek_(isatty(Ki) == 1 ? VedettLekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
       terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
@@ -156,12 +195,29 @@ TerminalEszkoz::TerminalEszkoz()
   });
   jelek::Telepit(visszaallito_);
   ModokMentese();
-  jelek::KilepoBeallit(kepessegek_.Kilepo());
+  kilepo_ = kepessegek_.Kilepo();
+  jelek::KilepoBeallit(kilepo_);
   visszaallito_.Hozzaad([] {
     jelek::Visszaad();
     jelek::allapot.kepernyo = jelek::allapot.nyers = false;
   });
   Atvesz();
+  if (terminal_ && nyers_ && UgyanazTerminal()) Egyeztet();
+}
+
+// The modes' resets go into the exit bytes, before the main screen's (the protocol keeps a
+// stack for each screen), before the modes are set: every way out gives them back from then
+// on, and a stop gives them back and Atvesz sets them again. Keys typed during the wait are
+// the first keys read, their signal keys acted on.
+void TerminalEszkoz::Egyeztet() {
+  BillentyuzetValasz valasz = BillentyuzetKerdez(Be, MindetIr);
+  billentyuzetModok_ = BillentyuzetBeallitas(BillentyuzetValaszt(valasz, kepessegek_.xtermSzeru),
+                                             kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi);
+  KilepoCsere(kilepo_, billentyuzetModok_.ki + kepessegek_.Kilepo());
+  MindetIr(billentyuzetModok_.be);
+  std::string billentyuk;
+  Atad(billentyuk, valasz.Maradek(true));
+  billentyuzet_.Dekodolo().Etet(billentyuk);
 }
 
 // Standard input's modes, to be made raw; else those of an output-only terminal, to lose echo.
@@ -186,7 +242,7 @@ void TerminalEszkoz::Atvesz() {
   }
   if (terminal_) {
     jel.kepernyo = true;
-    MindetIr(kepessegek_.Belepo());
+    MindetIr(kepessegek_.Belepo() + billentyuzetModok_.be);
   }
 }
 
@@ -196,14 +252,12 @@ void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
   auto& jel = jelek::allapot;
   jelek::Visszaad();
   jel.kepernyo = jel.nyers = false;
-  std::signal(SIGTSTP, SIG_DFL);
-  if (billentyurol)
-    JelKuld(SIGTSTP);  // stops here until continued
-  else
-    raise(SIGTSTP);
+  Megall(billentyurol);
   jelek::FelfuggesztesUtan();
+  jel.felfuggesztes = 0;  // a SIGTSTP that came while stopping: that stop is the one just done
   Atvesz();
   megjelenito_.Ervenytelenit();  // also for a frame drawn before the next wait repaints
+  folytatva_ = true;
   jel.ujrarajz = 1;
 }
 
@@ -217,7 +271,7 @@ void TerminalEszkoz::UresitCso() {
 Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
   auto& jel = jelek::allapot;
   if (varakozasMs < 0) {  // a wait for a person: the cursor's cell shown as the renderer wants it
-    if (const std::string b = megjelenito_.Varakozas(); !b.empty()) MindetIr(b);
+    if (const std::string b = megjelenito_.Varakozas(); !b.empty()) MindetIr(keszlet_.Ki(b));
   }
   const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(std::max(varakozasMs, 0));
   for (;;) {
@@ -241,7 +295,7 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
     char puffer[4096];
     const ssize_t n = read(Be, puffer, sizeof puffer);
     if (n > 0) {
-      if (Atad(cel, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+      if (Atad(cel, keszlet_.Be({puffer, static_cast<std::size_t>(n)}))) return Bemenet::Adat;
       continue;  // only signal keys, and the program goes on (a stop, an ignored signal)
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -250,27 +304,31 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
 }
 
 // The bytes read, but the signal keys among them, which act at once: Ctrl-C and Ctrl-\ end the
-// program by their signal (unless it is ignored), Ctrl-Z stops it. True when cel grew.
+// program by their signal (unless it is ignored), Ctrl-Z stops it, once for all the Ctrl-Z of
+// one read, as a shell needs one fg. True when cel grew.
 bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
   const std::size_t volt = cel.size();
+  bool megallt = false;
   for (const char b : bajtok) {
     const int jel = nyers_ ? JelBillentyu(static_cast<unsigned char>(b)) : 0;
-    if (jel == 0)
+    if (jel == 0) {
       cel.push_back(b);
-    else if (jel == SIGTSTP)
-      Felfuggeszt(true);
-    else
+    } else if (jel == SIGTSTP) {
+      if (!megallt) Felfuggeszt(true);
+      megallt = true;
+    } else {
       JelKuld(jel);
+    }
   }
   return cel.size() > volt;
 }
 
 void TerminalEszkoz::Megjelenit(Kepernyo& kepernyo) {
   const std::string bajtok = megjelenito_.Keret(kepernyo);
-  if (!bajtok.empty()) MindetIr(bajtok);
+  if (!bajtok.empty()) MindetIr(keszlet_.Ki(bajtok));
 }
 
-void TerminalEszkoz::Kiir(std::string_view bajtok) { MindetIr(bajtok); }
+void TerminalEszkoz::Kiir(std::string_view bajtok) { MindetIr(keszlet_.Ki(bajtok)); }
 
 void TerminalEszkoz::Szunet(int ezredmasodperc) {
   timespec hatra{ezredmasodperc / 1000, static_cast<long>(ezredmasodperc % 1000) * 1000000L};
@@ -282,7 +340,9 @@ std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
   auto& jel = jelek::allapot;
   if (!jel.ujrarajz) return std::nullopt;
   jel.ujrarajz = 0;
-  if (!terminal_) return std::nullopt;
+  const bool folytatva = std::exchange(folytatva_, false);
+  // A plain transcript on a terminal shows its current row again after a stop, not a resize.
+  if (!terminal_) return folytatva && isatty(Ki) == 1 ? std::optional(kezdoMeret_) : std::nullopt;
   const Meret m = MostaniMeret();
   megjelenito_.Atmeretez(m.szelesseg, m.magassag);
   return m;

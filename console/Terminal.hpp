@@ -3,7 +3,9 @@
 // it goes.
 #pragma once
 #include "console/BajtBillentyuzet.hpp"
+#include "console/Billentyuzetmod.hpp"
 #include "console/Eszkoz.hpp"
+#include "console/Karakterkeszlet.hpp"
 #include "console/Kepessegek.hpp"
 #include "console/Megjelenito.hpp"
 #include "console/Visszaallito.hpp"
@@ -26,21 +28,32 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
 
  private:
   Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: standard input
+  // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
+  bool JelKulcs(unsigned char b) override {
+    std::string egy;
+    return !Atad(egy, {reinterpret_cast<const char*>(&b), 1});
+  }
   bool Atad(std::string& cel, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);
   void ModokMentese();
-  void Atvesz();  // raw mode (or no echo) and the alternate screen
+  void Atvesz();  // raw mode (or no echo), the alternate screen and the keyboard's modes
+  // Asks the terminal what keyboard it speaks and sets the modes that give every key.
+  void Egyeztet();
   void UresitCso();
 
+  Karakterkeszlet keszlet_{HelyiKeszlet()};  // the bytes on the terminal, both ways
   Kepessegek kepessegek_;
   bool terminal_;         // the output is a terminal that can address its cursor
   bool nyers_;            // standard input is a terminal we put in raw mode
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
+  bool folytatva_ = false;  // taken back after a stop, not yet shown again
   Meret kezdoMeret_;
   Megjelenito megjelenito_;
+  BillentyuzetModok billentyuzetModok_;  // none until the terminal has answered
   BajtBillentyuzet billentyuzet_{*this};
+  std::string kilepo_;         // the exit bytes the signal handlers write
   Visszaallito visszaallito_;  // last member: undone first
 };
 

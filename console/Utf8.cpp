@@ -20,35 +20,37 @@ char32_t Legkisebb(int n) { return n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000; }
 
 }  // namespace
 
+char32_t KovetkezoKar(std::string_view utf8, std::size_t& p) {
+  const auto b = static_cast<unsigned char>(utf8[p]);
+  const int n = SorozatHossz(b);
+  if (n == 1) {
+    ++p;
+    return b;
+  }
+  char32_t k = n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+  int j = 1;
+  for (; n > 0 && j < n && p + j < utf8.size(); ++j) {
+    const auto c = static_cast<unsigned char>(utf8[p + j]);
+    if (!Folytatas(c)) break;
+    k = (k << 6) | (c & 0x3F);
+  }
+  const bool jo = n > 0 && j == n && k >= Legkisebb(n) && k <= 0x10FFFF && !(k >= 0xD800 && k <= 0xDFFF);
+  p += jo ? static_cast<std::size_t>(n) : 1;
+  return jo ? k : Helyettesito;
+}
+
 std::u32string Dekodol(std::string_view utf8) {
   std::u32string ki;
   ki.reserve(utf8.size());
   std::size_t p = 0;
-  while (p < utf8.size()) {
-    const auto b = static_cast<unsigned char>(utf8[p]);
-    const int n = SorozatHossz(b);
-    if (n == 1) {
-      ki.push_back(b);
-      ++p;
-      continue;
-    }
-    char32_t k = n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    int j = 1;
-    for (; n > 0 && j < n && p + j < utf8.size(); ++j) {
-      const auto c = static_cast<unsigned char>(utf8[p + j]);
-      if (!Folytatas(c)) break;
-      k = (k << 6) | (c & 0x3F);
-    }
-    const bool jo = n > 0 && j == n && k >= Legkisebb(n) && k <= 0x10FFFF && !(k >= 0xD800 && k <= 0xDFFF);
-    if (jo) {
-      ki.push_back(k);
-      p += n;
-    } else {
-      ki.push_back(Helyettesito);
-      ++p;
-    }
-  }
+  while (p < utf8.size()) ki.push_back(KovetkezoKar(utf8, p));
   return ki;
+}
+
+std::size_t KarakterSzam(std::string_view utf8) {
+  std::size_t n = 0;
+  for (std::size_t p = 0; p < utf8.size(); ++n) KovetkezoKar(utf8, p);
+  return n;
 }
 
 void Hozzafuz(std::string& cel, char32_t k) {

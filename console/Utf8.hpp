@@ -10,6 +10,10 @@ inline constexpr char32_t Helyettesito = U'\uFFFD';
 
 // Decodes UTF-8; each byte that does not belong to a valid sequence becomes one Helyettesito.
 std::u32string Dekodol(std::string_view utf8);
+// The character that starts at byte p, by the same rule, with p moved past it; p < size.
+char32_t KovetkezoKar(std::string_view utf8, std::size_t& p);
+// The characters Dekodol would make, without making them.
+std::size_t KarakterSzam(std::string_view utf8);
 
 // Appends the UTF-8 form of k; a code point that cannot be encoded becomes Helyettesito.
 void Hozzafuz(std::string& cel, char32_t k);

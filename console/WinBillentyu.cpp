@@ -1,76 +1,65 @@
-// Key events to keys by the PC BIOS rules: the scan code names the key, Alt before Ctrl before
-// Shift picks its code, and a character the layout gives (AltGr too) is itself.
+// Key events to keys by the PC BIOS rules: the scan code names the key, the PC's table (PcKodok)
+// gives its code, Alt before Ctrl before Shift, and a character the layout gives (AltGr too) is
+// itself.
 #include "console/WinBillentyu.hpp"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
+#include "console/PcKodok.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
 
 namespace {
 
-// The codes of a key with no character, plain and with each modifier (0: none).
-struct Kiosztas {
-  std::uint16_t scan;
-  std::uint8_t sima, shift, ctrl, alt;
-};
+using pc::Gomb;
 
-constexpr std::uint8_t F(int n) { return static_cast<std::uint8_t>(n); }
-
-// The function keys: F1-F10 in four blocks of ten, F11 and F12 in pairs after them.
-constexpr Kiosztas Fkulcs(int n) {
-  const auto scan = static_cast<std::uint16_t>(kod::F1 + n - 1);
-  return {scan, F(scan), F(scan + 25), F(scan + 35), F(scan + 45)};
-}
-
-// Sorted by scan code. With Shift the cursor keys give their plain code; with Alt their scan
-// code + 80. The keypad's -, 5 and + count only with Ctrl or Alt.
-constexpr Kiosztas Tablazat[] = {
-    Fkulcs(1), Fkulcs(2), Fkulcs(3), Fkulcs(4), Fkulcs(5),
-    Fkulcs(6), Fkulcs(7), Fkulcs(8), Fkulcs(9), Fkulcs(10),
-    {71, kod::Home, kod::Home, 119, 151},
-    {72, kod::Fel, kod::Fel, 141, 152},
-    {73, kod::PgUp, kod::PgUp, 132, 153},
-    {74, 0, 0, 142, 154},  // keypad -
-    {75, kod::Balra, kod::Balra, 115, 155},
-    {76, 0, 0, 143, 0},    // keypad 5
-    {77, kod::Jobbra, kod::Jobbra, 116, 157},
-    {78, 0, 0, 144, 158},  // keypad +
-    {79, kod::End, kod::End, 117, 159},
-    {80, kod::Le, kod::Le, 145, 160},
-    {81, kod::PgDn, kod::PgDn, 118, 161},
-    {82, kod::Ins, kod::Ins, 146, 162},
-    {83, kod::Del, kod::Del, 147, 163},
-    {87, kod::F11, 135, 137, 139},
-    {88, kod::F12, 136, 138, 140},
-};
-
-constexpr std::uint16_t TabScan = 15;
 constexpr std::uint16_t KettesScan = 3;  // the 2 key: Ctrl-2 is NUL, which the PC gives as 0, 3
+constexpr std::uint16_t VkSzorzas = 0x6A, VkOsztas = 0x6F, VkPrtSc = 0x2C;  // VK_MULTIPLY, VK_DIVIDE, VK_SNAPSHOT
 
-const Kiosztas* Keres(std::uint16_t scan) {
-  const auto* it = std::lower_bound(std::begin(Tablazat), std::end(Tablazat), scan,
-                                    [](const Kiosztas& k, std::uint16_t s) { return k.scan < s; });
-  return it != std::end(Tablazat) && it->scan == scan ? it : nullptr;
+// The key of the PC table that a scan code names; the enhanced flag tells the grey keys and
+// the keypad's / and Enter from those that share their scan code.
+std::optional<Gomb> Gombja(const WinKulcsEsemeny& e) {
+  const bool bov = (e.allapot & win::Kiterjesztett) != 0;
+  if (e.virtualis == VkOsztas) return Gomb::KpPer;
+  if (e.virtualis == VkSzorzas) return Gomb::KpSzor;
+  if (e.virtualis == VkPrtSc) return Gomb::PrtSc;
+  if (e.scan >= 59 && e.scan <= 68) return pc::Fgomb(e.scan - 58);
+  switch (e.scan) {
+    case 1: return Gomb::Esc;
+    case 14: return Gomb::Backspace;
+    case 15: return Gomb::Tab;
+    case 28: return bov ? Gomb::KpEnter : Gomb::Enter;
+    case 53: return bov ? std::optional(Gomb::KpPer) : std::nullopt;
+    case 55: return bov ? Gomb::PrtSc : Gomb::KpSzor;
+    case 87: return Gomb::F11;
+    case 88: return Gomb::F12;
+    case 71: return Gomb::Home;
+    case 72: return Gomb::Fel;
+    case 73: return Gomb::PgUp;
+    case 74: return Gomb::KpMinusz;
+    case 75: return Gomb::Balra;
+    case 76: return Gomb::Kozep;
+    case 77: return Gomb::Jobbra;
+    case 78: return Gomb::KpPlusz;
+    case 79: return Gomb::End;
+    case 80: return Gomb::Le;
+    case 81: return Gomb::PgDn;
+    case 82: return Gomb::Ins;
+    case 83: return Gomb::Del;
+    default: return std::nullopt;
+  }
 }
 
-// Alt with a key of the main block: the digit row from 120, letters and punctuation their scan
-// code, Backspace and Enter too.
-std::optional<std::uint8_t> AltFoblokk(std::uint16_t scan) {
-  if (scan >= 2 && scan <= 13) return F(scan + 118);
-  const bool sajat = scan == 14 || (scan >= 16 && scan <= 28) || (scan >= 30 && scan <= 41) ||
-                     (scan >= 43 && scan <= 53);
-  if (sajat) return F(scan);
-  return std::nullopt;
+// The key's code with mod, if the table has one.
+std::optional<Billentyu> Kodja(std::optional<Gomb> g, unsigned mod) {
+  if (!g) return std::nullopt;
+  const std::uint8_t k = pc::Kod(*g, mod);
+  return k != 0 ? std::optional(Billentyu::Kiterjesztett(k)) : std::nullopt;
 }
 
 bool Magas(char16_t k) { return k >= 0xD800 && k <= 0xDBFF; }
 bool Alacsony(char16_t k) { return k >= 0xDC00 && k <= 0xDFFF; }
-
-Billentyu Kit(std::uint8_t k) { return Billentyu::Kiterjesztett(k); }
 
 }  // namespace
 
@@ -82,22 +71,21 @@ std::optional<Billentyu> WinBillentyuAtalakito::Atalakit(const WinKulcsEsemeny& 
   const bool ctrl = (e.allapot & (win::JobbCtrl | win::BalCtrl)) != 0;
   const bool shift = (e.allapot & win::Shift) != 0;
   if (alt && !ctrl && e.virtualis >= win::VkNumpad0 && e.virtualis <= win::VkNumpad9) return std::nullopt;
-  const Kiosztas* k = Keres(e.scan);
+  const std::optional<Gomb> g = Gombja(e);
   const bool altGr = alt && ctrl && e.kar != 0;  // the layout's third level: a character
   if (alt && !altGr) {
-    if (k != nullptr && k->alt != 0) return Kit(k->alt);
-    if (auto a = AltFoblokk(e.scan)) return Kit(*a);
+    if (auto k = Kodja(g, pc::Alt)) return k;
+    if (const auto a = pc::AltKodScan(e.scan); a != 0 && !g) return Billentyu::Kiterjesztett(a);
+    if (g) return std::nullopt;  // Alt with the keypad's centre, or PrtSc (SysRq): nothing
   } else if (ctrl && !alt) {
-    if (k != nullptr && k->ctrl != 0) return Kit(k->ctrl);
-    if (e.scan == KettesScan && e.kar == 0) return Kit(kod::CtrlSpace);
-  } else if (shift && !alt && !ctrl && e.scan == TabScan) {
-    return Kit(kod::ShiftTab);
+    if (auto k = Kodja(g, pc::Ctrl)) return k;
+    if (e.scan == KettesScan && e.kar == 0) return Billentyu::Kiterjesztett(pc::CtrlKetto);
+  } else if (shift && !alt && !ctrl) {
+    if (auto k = Kodja(g, pc::Shift)) return k;
   }
   if (e.kar != 0) return Karakter(e.kar, elotte);
   if (e.virtualis == win::VkEsc) return Billentyu::Karakter(27);  // Wine sends it with no character
-  if (k == nullptr) return std::nullopt;
-  const std::uint8_t c = shift ? k->shift : k->sima;
-  return c != 0 ? std::optional(Kit(c)) : std::nullopt;
+  return Kodja(g, 0);
 }
 
 std::optional<Billentyu> WinBillentyuAtalakito::Karakter(char16_t k, char16_t elotte) {

@@ -55,6 +55,9 @@ constexpr Lepes Lepesek[] = {
 // Written to the terminal's own side once the program is idle: everything the program wrote
 // arrives before it, so reading up to it reads the whole screen. An APC string, never shown.
 constexpr std::string_view Kerites = "\x1b_kepernyokep\x1b\\";
+// The primary device attributes asked for, and a VT100's answer.
+constexpr std::string_view Kerdes = "\x1b[c";
+constexpr std::string_view Attributumok = "\x1b[?1;2c";
 
 [[noreturn]] void Hiba(const std::string& mi) { throw std::runtime_error(mi); }
 
@@ -160,6 +163,16 @@ class Futas {
       if (!Tetlen(olvasva_ + 1)) return false;
     }
     return true;
+  }
+
+  // Answers the program's question for the keyboard as a terminal without the keyboard
+  // protocol does (device attributes only), so that its first wait is for a key.
+  void Valaszol() {
+    for (const auto hatar = Hatar(); Ido() < hatar && puffer_.find(Kerdes) == std::string::npos;) Atvesz(1);
+    if (puffer_.find(Kerdes) == std::string::npos) Hiba("the program asked nothing of the terminal");
+    if (write(g_.mester, Attributumok.data(), Attributumok.size()) != static_cast<ssize_t>(Attributumok.size())) {
+      Hiba("write of the device attributes");
+    }
   }
 
   // Reads what the program wrote, up to the fence.
@@ -316,6 +329,7 @@ int main(int argc, char** argv) {
   }
   try {
     Futas futas(argv[1]);
+    futas.Valaszol();
     // The first prompt: only now are the keys the program's own, not the terminal's echo.
     if (!futas.Tetlen(-1)) Hiba("the program ended before its first prompt");
     for (const Lepes& l : Lepesek) {

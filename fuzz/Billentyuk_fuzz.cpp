@@ -22,13 +22,11 @@ namespace kod = konzol::kod;
   std::abort();
 }
 
-// The PC extended codes a key may carry: the grey and function keys with their Shift, Ctrl
-// and Alt forms, Alt with the typing keys, Ctrl-Space, and AltMas.
+// The PC extended codes a key may carry: the 144 of a PC keyboard, and AltMas.
 bool KodErvenyes(std::uint8_t k) {
   static constexpr std::pair<int, int> tartomanyok[] = {
-      {3, 3},     {14, 28},   {30, 41},   {43, 53},   {57, 57},   {59, 68},   {71, 73},
-      {75, 77},   {79, 141},  {143, 143}, {145, 148}, {151, 153}, {155, 155}, {157, 157},
-      {159, 163}, {165, 165}, {kod::AltMas, kod::AltMas}};
+      {1, 1},     {3, 3},     {14, 28},   {30, 41},   {43, 53},   {55, 55},
+      {59, 68},   {71, 153},  {155, 155}, {157, 157}, {159, 166}, {kod::AltMas, kod::AltMas}};
   for (const auto& [tol, ig] : tartomanyok) {
     if (k >= tol && k <= ig) return true;
   }

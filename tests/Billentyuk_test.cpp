@@ -285,7 +285,7 @@ const std::vector<Eset>& Tablazat() {
       {"alt comma", "\033,", {X(51)}, {}, false, Hol::Terminal},
       {"alt full stop", "\033.", {X(52)}, {}, false, Hol::Terminal},
       {"alt /", "\033/", {X(53)}, {}, false, Hol::Terminal},
-      {"alt space", "\033 ", {X(57)}, {}, false, Hol::Terminal},
+      {"alt space types a blank, as on a PC", "\033 ", {K(U' ')}, {}, false, Hol::Terminal},
       {"alt capital O", "\033O", {}, {X(24)}, true, Hol::Terminal},
       {"alt capital X", "\033X", {X(45)}, {}, false, Hol::Terminal},
       {"alt shift 1", "\033!", {X(120)}, {}, false, Hol::Terminal},
@@ -311,6 +311,149 @@ const std::vector<Eset>& Tablazat() {
       {"pipe: ESC O then a control", "\033O\x01", {Esc, K(U'O'), K(1)}, {}, false, Hol::Cso},
       {"pipe: ESC [ alone", "\033[", {}, {Esc, K(U'[')}, true, Hol::Cso},
       {"pipe: ESC O alone", "\033O", {}, {Esc, K(U'O')}, true, Hol::Cso},
+
+      // kitty's keyboard protocol, CSI code ; mods u: Esc at once, Ctrl+letter its control,
+      // Alt its PC code, Shift (or the shifted key it reports) the character it types.
+      {"CSI u Esc at once", "\033[27u", {Esc}},
+      {"CSI u alt Esc", "\033[27;3u", {X(1)}},
+      {"CSI u ctrl Esc", "\033[27;5u", {Esc}},
+      {"CSI u a", "\033[97u", {K(U'a')}},
+      {"CSI u ctrl a", "\033[97;5u", {K(1)}},
+      {"CSI u ctrl c", "\033[99;5u", {K(3)}},
+      {"CSI u ctrl shift a", "\033[97;6u", {K(1)}},
+      {"CSI u ctrl [", "\033[91;5u", {Esc}},
+      {"CSI u ctrl 6", "\033[54;5u", {K(0x1E)}},
+      {"CSI u ctrl 2 is NUL", "\033[50;5u", {X(3)}},
+      {"CSI u ctrl space is a blank", "\033[32;5u", {K(U' ')}},
+      {"CSI u ctrl 1: no PC key", "\033[49;5ux", {K(U'x')}},
+      {"CSI u ctrl á: no PC key", "\033[225;5u", {}},
+      {"CSI u alt a", "\033[97;3u", {X(30)}},
+      {"CSI u alt shift a", "\033[97;4u", {X(30)}},
+      {"CSI u ctrl alt a", "\033[97;7u", {X(30)}},
+      {"CSI u alt 8", "\033[56;3u", {X(127)}},
+      {"CSI u alt =", "\033[61;3u", {X(131)}},
+      {"CSI u alt /", "\033[47;3u", {X(53)}},
+      {"CSI u alt space", "\033[32;3u", {K(U' ')}},
+      {"CSI u alt á", "\033[225;3u", {X(167)}},
+      {"CSI u shift a", "\033[97;2u", {K(U'A')}},
+      {"CSI u shift 4 is $", "\033[52;2u", {K(U'$')}},
+      {"CSI u shift with the shifted key", "\033[97:65;2u", {K(U'A')}},
+      {"CSI u shift with a shifted key of the layout", "\033[52:8364;2u", {K(U'€')}},
+      {"CSI u shifted and base keys", "\033[97:65:97;6u", {K(1)}},
+      {"CSI u é", "\033[233u", {K(U'é')}},
+      {"CSI u Enter", "\033[13u", {K(13)}},
+      {"CSI u shift Enter", "\033[13;2u", {K(13)}},
+      {"CSI u ctrl Enter", "\033[13;5u", {K(10)}},
+      {"CSI u alt Enter", "\033[13;3u", {X(28)}},
+      {"CSI u Tab", "\033[9u", {K(9)}},
+      {"CSI u shift Tab", "\033[9;2u", {X(15)}},
+      {"CSI u ctrl Tab", "\033[9;5u", {X(148)}},
+      {"CSI u alt Tab", "\033[9;3u", {X(165)}},
+      {"CSI u Backspace", "\033[127u", {K(8)}},
+      {"CSI u ctrl Backspace", "\033[127;5u", {K(0x7F)}},
+      {"CSI u alt Backspace", "\033[127;3u", {X(14)}},
+      // Its event types: a press and a repeat count, a release is nothing, in every form.
+      {"CSI u press", "\033[97;5:1u", {K(1)}},
+      {"CSI u repeat", "\033[97;5:2u", {K(1)}},
+      {"CSI u release", "\033[97;5:3u", {}},
+      {"CSI u release of Esc", "\033[27;1:3u", {}},
+      {"arrow repeat", "\033[1;1:2A", {X(72)}},
+      {"arrow release", "\033[1;5:3A", {}},
+      {"tilde key release", "\033[3;1:3~", {}},
+      {"F1 release", "\033[1;1:3P", {}},
+      // The lock keys' flags are ignored; Super and Meta count as Alt.
+      {"CSI u ctrl a with caps lock", "\033[97;69u", {K(1)}},
+      {"CSI u a with num lock", "\033[97;129u", {K(U'a')}},
+      {"CSI u super a", "\033[97;9u", {X(30)}},
+      {"CSI u meta a", "\033[97;33u", {X(30)}},
+      {"ctrl up with num lock", "\033[1;133A", {X(141)}},
+      // Its numbers for the keypad, PrtSc, F13 on; the modifiers and lock keys alone are nothing.
+      {"kitty keypad 0", "\033[57399u", {K(U'0')}},
+      {"kitty keypad 9", "\033[57408u", {K(U'9')}},
+      {"kitty keypad decimal", "\033[57409u", {K(U'.')}},
+      {"kitty keypad /", "\033[57410u", {K(U'/')}},
+      {"kitty keypad -", "\033[57412u", {K(U'-')}},
+      {"kitty keypad Enter", "\033[57414u", {K(13)}},
+      {"kitty keypad =", "\033[57415u", {K(U'=')}},
+      {"kitty ctrl keypad /", "\033[57410;5u", {X(149)}},
+      {"kitty ctrl keypad *", "\033[57411;5u", {X(150)}},
+      {"kitty ctrl keypad -", "\033[57412;5u", {X(142)}},
+      {"kitty ctrl keypad +", "\033[57413;5u", {X(144)}},
+      {"kitty ctrl keypad Enter", "\033[57414;5u", {K(10)}},
+      {"kitty alt keypad /", "\033[57410;3u", {X(164)}},
+      {"kitty alt keypad *", "\033[57411;3u", {X(55)}},
+      {"kitty alt keypad -", "\033[57412;3u", {X(74)}},
+      {"kitty alt keypad +", "\033[57413;3u", {X(78)}},
+      {"kitty alt keypad Enter", "\033[57414;3u", {X(166)}},
+      {"kitty ctrl keypad 4 is ctrl left", "\033[57403;5u", {X(115)}},
+      {"kitty shift keypad 7 is Home", "\033[57406;2u", {X(71)}},
+      {"kitty alt keypad 1 is alt 1", "\033[57400;3u", {X(120)}},
+      {"kitty ctrl keypad decimal is ctrl Del", "\033[57409;5u", {X(147)}},
+      {"kitty keypad Home", "\033[57423u", {X(71)}},
+      {"kitty keypad left", "\033[57417u", {X(75)}},
+      {"kitty keypad Del", "\033[57426;5u", {X(147)}},
+      {"kitty keypad begin", "\033[57427u", {X(76)}},
+      {"kitty ctrl keypad begin", "\033[57427;5u", {X(143)}},
+      {"kitty alt keypad begin", "\033[57427;3u", {X(167)}},
+      {"kitty ctrl PrtSc", "\033[57361;5u", {X(114)}},
+      {"kitty PrtSc alone", "\033[57361u", {}},
+      {"kitty F13 is shift F1", "\033[57376u", {X(84)}},
+      {"kitty F24 is shift F12", "\033[57387u", {X(136)}},
+      {"kitty F25", "\033[57388u", {}},
+      {"kitty left shift alone", "\033[57441;2u", {}},
+      {"kitty right ctrl alone", "\033[57448;5u", {}},
+      {"kitty caps lock", "\033[57358u", {}},
+      {"kitty media key", "\033[57428u", {}},
+      {"kitty F3", "\033[13;5~", {X(96)}},
+      {"kitty F1 with no parameter", "\033[P", {X(59)}},
+      {"kitty F4 released", "\033[1;1:3S", {}},
+      // What no key sends, consumed whole and typing nothing.
+      {"CSI u with no number", "\033[ux", {K(U'x')}},
+      {"CSI u control number", "\033[5u", {}},
+      {"CSI u C1 number", "\033[133u", {}},
+      {"CSI u surrogate", "\033[55296u", {}},
+      {"CSI u past Unicode", "\033[1114112u", {}},
+      {"CSI u huge number", "\033[99999999999999u", {}},
+      {"keyboard flags report", "\033[?1u", {}},
+      {"CSI u with a private marker", "\033[>1u", {}},
+      // xterm's modifyOtherKeys, CSI 27 ; mods ; code ~: the code is the character typed.
+      {"CSI 27 ctrl c", "\033[27;5;99~", {K(3)}},
+      {"CSI 27 ctrl shift A", "\033[27;6;65~", {K(1)}},
+      {"CSI 27 ctrl 2", "\033[27;5;50~", {X(3)}},
+      {"CSI 27 alt a", "\033[27;3;97~", {X(30)}},
+      {"CSI 27 ctrl alt a", "\033[27;7;97~", {X(30)}},
+      {"CSI 27 alt 8", "\033[27;3;56~", {X(127)}},
+      {"CSI 27 shift A", "\033[27;2;65~", {K(U'A')}},
+      {"CSI 27 shift $", "\033[27;2;36~", {K(U'$')}},
+      {"CSI 27 alt Esc", "\033[27;3;27~", {X(1)}},
+      {"CSI 27 ctrl Tab", "\033[27;5;9~", {X(148)}},
+      {"CSI 27 ctrl shift Tab", "\033[27;6;9~", {X(148)}},
+      {"CSI 27 alt Tab", "\033[27;3;9~", {X(165)}},
+      {"CSI 27 ctrl Enter", "\033[27;5;13~", {K(10)}},
+      {"CSI 27 alt Enter", "\033[27;3;13~", {X(28)}},
+      {"CSI 27 alt Backspace", "\033[27;3;127~", {X(14)}},
+      {"CSI 27 alt é", "\033[27;3;233~", {X(167)}},
+      {"CSI 27 with a control", "\033[27;5;3~", {}},
+      // The keypad's SS3 forms with a modifier (tmux, GNU screen): its PC code.
+      {"SS3 ctrl keypad -", "\033O5m", {X(142)}},
+      {"SS3 alt keypad -", "\033O3m", {X(74)}},
+      {"SS3 ctrl keypad +", "\033O5k", {X(144)}},
+      {"SS3 alt keypad +", "\033O3k", {X(78)}},
+      {"SS3 ctrl keypad /", "\033O5o", {X(149)}},
+      {"SS3 alt keypad /", "\033O3o", {X(164)}},
+      {"SS3 ctrl keypad *", "\033O5j", {X(150)}},
+      {"SS3 alt keypad *", "\033O3j", {X(55)}},
+      {"SS3 alt keypad Enter", "\033O3M", {X(166)}},
+      {"SS3 ctrl keypad Enter", "\033O5M", {K(10)}},
+      {"SS3 shift keypad Enter", "\033O2M", {K(13)}},
+      {"SS3 shift keypad *", "\033O2j", {K(U'*')}},
+      {"SS3 ctrl keypad 5", "\033O5u", {X(143)}},
+      {"SS3 ctrl keypad 1", "\033O5q", {X(117)}},
+      {"SS3 alt keypad 1", "\033O3q", {X(120)}},
+      {"SS3 keypad with xterm's parameters", "\033O1;5m", {X(142)}},
+      {"SS3 ctrl keypad comma: no PC key", "\033O5l", {}},
+      {"ESC before a CSI u", "\033\033[97u", {X(30)}, {}, false, Hol::Terminal},
+      {"ESC before CSI 27 u", "\033\033[27u", {X(1)}, {}, false, Hol::Terminal},
 
       // The keypad in application mode keeps its characters.
       {"keypad 0", "\033Op", {K(U'0')}},
@@ -354,12 +497,13 @@ const std::vector<Eset>& Tablazat() {
       {"cut off at the end 3", "\xE2\x82", {}, {Fd, Fd}, true},
       {"cut off at the end 4", "\xF0\x9F\x98", {}, {Fd, Fd, Fd}, true},
 
-      // Esc: alone it waits for the timeout; twice it is the Esc key twice.
+      // Esc: alone it waits for the timeout; ESC before it is Alt+Esc, from a pipe Esc twice.
       {"lone ESC", "\033", {}, {Esc}, true},
-      {"ESC ESC", "\033\033", {}, {Esc, Esc}, true, Hol::Terminal},
+      {"ESC ESC is alt Esc", "\033\033", {}, {X(1)}, true, Hol::Terminal},
       {"pipe: ESC ESC", "\033\033", {Esc}, {Esc}, true, Hol::Cso},
-      {"ESC ESC then a key", "\033\033x", {Esc, X(45)}, {}, false, Hol::Terminal},
-      {"ESC ESC ESC then a sequence", "\033\033\033[A", {Esc, X(152)}, {}, false, Hol::Terminal},
+      {"ESC ESC then a key", "\033\033x", {X(1), K(U'x')}, {}, false, Hol::Terminal},
+      {"ESC ESC ESC then a sequence", "\033\033\033[A", {X(1), X(72)}, {}, false, Hol::Terminal},
+      {"ESC ESC ESC ESC: alt Esc twice", "\033\033\033\033", {X(1)}, {X(1)}, true, Hol::Terminal},
       // Cut-off sequences wait, and the timeout drops them.
       {"CSI with parameters", "\033[1;", {}, {}, true},
       {"SS3 with parameters", "\033O1;", {}, {}, true},
@@ -645,6 +789,56 @@ TEST(DekoderTanulas, TerminfoNevekKodjai) {
   for (const auto& [nev, kod] : esetek) {
     SCOPED_TRACE(nev);
     EXPECT_EQ(kodja(nev), X(kod));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The characters a keyboard protocol sent as a sequence are told from those that came as their
+// own byte: only those are offered to the terminal's signal check, which the bytes pass already.
+TEST(DekoderProtokoll, ProtokollbolJottKarakterek) {
+  struct Eset {
+    const char* nev;
+    std::string bajtok;
+    Billentyu kulcs;
+    bool protokollbol;
+  };
+  const Eset esetek[] = {
+      {"Ctrl-C as a byte", "\x03", K(3), false},
+      {"Ctrl-C in CSI u", "\033[99;5u", K(3), true},
+      {"Ctrl-C in CSI 27 ~", "\033[27;5;99~", K(3), true},
+      {"q in CSI u", "\033[113u", K(U'q'), true},
+      {"Esc in CSI u", "\033[27u", Esc, true},
+      {"Alt+Ctrl-C: a code", "\033[99;7u", X(46), false},
+      {"ESC before Ctrl-C", "\033\x03", X(46), false},
+      {"an arrow", "\033[A", X(72), false},
+      {"keypad minus in SS3", "\033Om", K(U'-'), false},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    konzol::Dekoder d;
+    d.Etet(e.bajtok + "x");
+    EXPECT_EQ(d.Kovetkezo(), e.kulcs);
+    EXPECT_EQ(d.Protokollbol(), e.protokollbol);
+    EXPECT_EQ(d.Kovetkezo(), K(U'x'));
+    EXPECT_FALSE(d.Protokollbol());  // the next key says for itself
+  }
+}
+
+// ESC before Ctrl+Z and the controls above it (Ctrl+\\ ] ^ _): Alt with the key they are typed
+// on, as for the other Ctrl letters, never the code for a key with no Alt code.
+TEST(DekoderAlt, EscAKontrollokElottAzAltBetuje) {
+  const std::pair<char, int> esetek[] = {{'\x01', 30}, {'\x1a', 44}, {'\x1c', 43},
+                                         {'\x1d', 27}, {'\x1e', 125}, {'\x1f', 130}};
+  for (const auto& [bajt, kod] : esetek) {
+    SCOPED_TRACE(static_cast<int>(bajt));
+    konzol::Dekoder d(true);
+    d.Etet(std::string("\033") + bajt);
+    Kulcsok ki;
+    Gyujt(d, ki, true);
+    EXPECT_EQ(ki, Kulcsok{X(static_cast<std::uint8_t>(kod))});
   }
 }
 

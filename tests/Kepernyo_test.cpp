@@ -173,7 +173,7 @@ TEST(Kepernyo, VisszatorolJelenlegiAttributumbanUrit) {
 TEST(Kepernyo, TorlesCsakAzAblakotUritiAJelenlegiAttributumban) {
   Kepernyo k = Kitoltott(6, 4);
   ASSERT_TRUE(k.AblakBeallit(2, 2, 4, 3));
-  k.Ir(U"AB");
+  k.Ir(U"AB\r\nC");  // the cursor on the window's second row: clearing takes it to the top
   k.Torol();
   EXPECT_EQ(Sorok(k), (std::vector<std::string>{"abcdef", "g   kl", "m   qr", "stuvw "}));
   EXPECT_EQ(Attrok(k), (std::vector<std::string>{"......", ".###..", ".###..", "......"}));

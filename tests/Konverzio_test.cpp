@@ -35,6 +35,9 @@ constexpr Eset Esetek[] = {
     {U"2147483647", Max}, {U"+2147483647", Max}, {U"2147483648", Hiba}, {U"+2147483648", Hiba},
     {U"-2147483648", Min}, {U"-2147483649", Hiba}, {U"0002147483647", Max},
     {U"-0002147483648", Min}, {U"99999999999999999999999", Hiba}, {U"007", 7}, {U"017", 17},
+    // 2^64 + 1: a 64-bit count wrapped round would read 1.
+    {U"18446744073709551617", Hiba}, {U"-18446744073709551617", Hiba},
+    {U"$10000000000000001", Hiba}, {U"0x10000000000000001", Hiba},
     // Signs alone, doubled or misplaced.
     {U"+", Hiba}, {U"-", Hiba}, {U"+-5", Hiba}, {U"--5", Hiba}, {U"5-", Hiba}, {U"- 5", Hiba},
     // Base 16, every prefix, digits in both cases.

@@ -37,7 +37,8 @@ TEST(SorSzerkesztes, BillentyukHatasaAzErtekreEsAVisszhangra) {
       {"Backspace (DEL)", {"12\x7f" "3\r"}, 13, "13"},
       {"Backspace on an empty line", {"\x7f\x7f" "4\r"}, 4, "4"},
       {"Esc erases the line", {"999\x1b", "7\r"}, 7, "7"},
-      {"Esc Esc", {"1\x1b\x1b", "2\r"}, 2, "2"},
+      {"Esc, then Esc", {"1\x1b", "\x1b", "2\r"}, 2, "2"},
+      {"ESC ESC at once is Alt+Esc, which types nothing", {"1\x1b\x1b", "2\r"}, 12, "12"},
       {"accented letter is one character", {"\xc3\xa1\x7f" "5\r"}, 5, "5"},
       {"arrow key types nothing", {"6\x1b[D\x1b[A\r"}, 6, "6"},
       {"tab separates", {"\t8\t\r"}, 8, "\t8\t"},
@@ -120,6 +121,32 @@ TEST(Billentyu, AMasodikKodASorOlvasasbaGepeltKarakter) {
   const Olvasas o = Olvas();  // 72 is typed as 'H', then erased
   EXPECT_EQ(o.ertek, 4);
   EXPECT_EQ(kt.Sorok()[0], "4");
+}
+
+TEST(Billentyu, AMasodikKodGepeltKarakterNemSzerkesztoBillentyu) {
+  // Alt+8 is 0, 127 and Alt+] 0, 27: at a prompt 127 and 27 are typed characters, in the echo's
+  // cell, not Backspace and Esc (on an empty line those would leave no trace).
+  struct Eset {
+    const char* nev;
+    const char* kulcs;
+    std::int32_t ertek;
+    bool hiba;
+    std::string sor;
+  };
+  const Eset esetek[] = {
+      {"Alt+8: 127 joins the word, which fails", "\x1b" "8", 0, true, "\x7f" "4"},
+      {"Alt+]: 27 is a blank before the word", "\x1b]", 4, false, "\x1b" "4"},
+      {"Alt+Backspace: 14 likewise", "\x1b\x7f", 4, false, "\x0e" "4"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    SzkriptKonzol kt{e.kulcs, "4\r", "\r"};
+    EXPECT_EQ(konzol::BillentyuOlvas(), 0u);
+    const Olvasas o = Olvas();
+    EXPECT_EQ(o.ertek, e.ertek);
+    EXPECT_EQ(o.hiba, e.hiba);
+    EXPECT_EQ(kt.Sorok()[0], e.sor);
+  }
 }
 
 TEST(Billentyu, KarakterekVisszhangNelkulLoneEscAzIdoUtan) {

@@ -224,6 +224,14 @@ TEST(Bejaras, KarakterNelkuliBillentyuMasodikKodjaAzElsoPozicioBevitelebeKerul) 
       {"up", "\x1b[A", "H"},             // 72
       {"ctrl right", "\x1b[1;5C", "t"},  // 116
       {"alt X", "\x1bX", "-"},           // 45
+      // The keyboard protocols' forms, and the keypad's with a modifier.
+      {"kitty alt keypad -", "\x1b[57412;3u", "J"},    // 74
+      {"kitty ctrl PrtSc", "\x1b[57361;5u", "r"},      // 114
+      {"kitty ctrl F1", "\x1b[1;5P", "^"},             // 94
+      {"modifyOtherKeys alt 7", "\x1b[27;3;55~", "~"},  // 126
+      {"tmux alt keypad *", "\x1b\x1bOj", "7"},         // 55
+      {"keypad centre", "\x1bOE", "L"},                // 76
+      {"alt 8: 127 is typed, not Backspace", "\x1b[56;3u", "\x7f"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);

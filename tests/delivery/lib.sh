@@ -27,3 +27,18 @@ walkthrough() {
 
 # Lists the files under a folder, relative to it, sorted.
 files_under() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+
+# The version the project declares, project(VERSION).
+project_version() {
+  sed -n 's/^project(tomb-proba VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
+}
+
+# The delivered manual page COPY is the one in docs/ (PAGE), but for its footer, which names the
+# version: .TH's fourth field is "tomb-proba VERSION".
+same_page_with_version() {
+  local page=$1 copy=$2 version=$3 what=$4
+  [[ $(sed -n 's/^\.TH TOMB-PROBA 1 [0-9-]* "\([^"]*\)".*/\1/p' "$copy") == "tomb-proba $version" ]] ||
+    fail "$what manual page: its footer is not 'tomb-proba $version': $(grep '^\.TH' "$copy")"
+  diff <(grep -v '^\.TH' "$page") <(grep -v '^\.TH' "$copy") >/dev/null ||
+    fail "$what manual page is not the one in docs/"
+}

@@ -42,14 +42,19 @@ def wait_for(text):
 
 def wait_blocked():
     """Until the program sleeps in its wait for input, so that the hang-up meets a read and not
-    a write (which would rightly fail with 217). Where the kernel does not say, the text must do."""
-    for _ in range(1000):
+    a write (which would rightly fail with 217). A program that runs (state R: wchan says 0 then)
+    is waited for, however long a busy machine keeps it so; where the kernel names no sleeping
+    place, the text must do."""
+    where = ""
+    for _ in range(3000):
         try:
+            with open(f"/proc/{pid}/stat") as f:
+                state = f.read().rpartition(")")[2].split()[0]
             with open(f"/proc/{pid}/wchan") as f:
                 where = f.read()
         except OSError:
             return
-        if "poll" in where or where in ("", "0"):
+        if state == "S" and ("poll" in where or "select" in where or where in ("", "0")):
             return
         time.sleep(0.01)
     sys.exit(f"the program does not wait for input: {where}")

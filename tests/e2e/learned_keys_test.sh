@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A key string that only the terminal's own terminfo entry knows: a made-up entry, found through
 # TERMINFO, sends F5 as ESC [ 99 ~. The program learns it, so F5 ends the wait before section
-# 2, and its second code (63) ends the wait inside it at once.
+# 2, and its second code (63) ends the wait inside it at once; also when its bytes come in two
+# reads.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 X="$E2E_DIR/expected"
@@ -17,4 +18,35 @@ expect_text "e beolvasása után:5(FALSE)"
 keys -l $'\e[99~'
 expect_screen "$X/2-index.txt"
 stop
+
+# The same string in two reads, 20 ms apart (well within the Esc wait), cut at every byte.
+python3 - "$PROG" "$WORK/terminfo" <<'PY' || fail "F5 in two reads"
+import os, sys, time
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+
+prog, terminfo = sys.argv[1:3]
+key = b"\x1b[99~"
+failed = []
+for cut in range(1, len(key)):
+    p = Program(prog, env={"TERMINFO": terminfo, "TERM": "tomb-teszt"})
+    try:
+        p.wait_for(b"e?")
+        p.write(b"5\r")
+        p.wait_for("5(FALSE)".encode())
+        since = len(p.out)
+        p.write(key[:cut])
+        time.sleep(0.02)
+        p.write(key[cut:])
+        p.wait_for("Ciklus lefelé".encode(), since)  # section 2 to its last wait
+        p.pump(0.2)
+        after = bytes(p.out[since:])
+        if b"?" in after or "Tömb".encode() in after:
+            failed.append(f"cut {cut}: keys besides F5: {after[-200:]!r}")
+    except AssertionError as e:
+        failed.append(f"cut {cut}: {e}")
+    finally:
+        p.close()
+sys.exit("\n".join(failed) or 0)
+PY
 echo ok

@@ -190,3 +190,27 @@ expect_read() {
     if (($#)); then printf '%s\n' "$@"; fi
   } | expect_rows
 }
+
+# An interactive shell with job control (dash keeps no terminal modes of its own) in a W x H
+# pane, TERM as given; with ALT_OFF=1 the pane keeps no alternate screen, as xterm with
+# titeInhibit. The program is "$P" there; EXTRA_ENV adds NAME=VALUE words to its environment.
+job_shell() {
+  local w=$1 h=$2 term=$3
+  SOCK="$WORK/tmux.$((++STARTS))"
+  t new-session -d -s e2e -x "$w" -y "$h" -c "$WORK" \
+    "env -i PATH=$PATH HOME=$WORK TERM=$term LC_ALL=C.UTF-8 PS1='$ ' P=$PROG ${EXTRA_ENV:-} \
+      ASAN_OPTIONS=${ASAN_OPTIONS:-} UBSAN_OPTIONS=${UBSAN_OPTIONS:-} dash -i"
+  t set-option -g status off >/dev/null
+  [[ ${ALT_OFF:-} == 1 ]] && t set-option -g alternate-screen off >/dev/null
+  expect_rows <<<'$'
+}
+
+# The pid of the program that the job shell runs.
+job_pid() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    pgrep -P "$(t display -p -t e2e '#{pane_pid}')" && return 0
+    sleep 0.05
+  done
+  fail "the program did not start"
+}

@@ -12,6 +12,8 @@ import struct
 import termios
 import time
 
+from keymodes import left_changed
+
 ENTER_ALT = re.compile(rb"\x1b\[\?(1049|1047|47)h")
 LEAVE_ALT = re.compile(rb"\x1b\[\?(1049|1047|47)l")
 
@@ -32,7 +34,8 @@ def set_size(fd, cols, rows):
 
 class Program:
     """Starts prog with the pseudo-terminal as standard input and output (unless stdin or stdout
-    is a descriptor to use instead; stderr, if given, is the descriptor for standard error). controlling: the terminal is the program's controlling one (in a
+    is a descriptor to use instead; stderr, if given, is the descriptor for standard error, or
+    "pty" for the terminal too). controlling: the terminal is the program's controlling one (in a
     session of its own, as a shell's job), else the program has none. modes(attrs) may change the
     terminal's termios list before the start. env adds to the environment."""
 
@@ -59,7 +62,7 @@ class Program:
                 os.dup2(self.slave if stdin is None else stdin, 0)
                 os.dup2(self.slave if stdout is None else stdout, 1)
                 if stderr is not None:
-                    os.dup2(stderr, 2)
+                    os.dup2(self.slave if stderr == "pty" else stderr, 2)
                 for fd in (self.master, self.slave):
                     os.close(fd)
                 for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTSTP, signal.SIGPIPE):
@@ -146,6 +149,9 @@ class Program:
             return f"terminal modes changed: {self.before} -> {termios.tcgetattr(self.slave)}"
         if not self.main_screen():
             return "left on the alternate screen"
+        changed = left_changed(self.out)
+        if changed:
+            return f"keyboard modes left set: {changed}"
         return None
 
     def memory_kb(self, field="VmHWM"):

@@ -3,6 +3,7 @@
 # program's controlling one: the terminal given back, then the same signal on the program.
 # A key set to nothing, or a terminal with its signal keys off, sends nothing: the byte is
 # then an ordinary character (a control, skipped before a number) and the program goes on.
+# The keyboard protocols' forms of the same keys act alike.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -41,6 +42,14 @@ cases = [
     (False, cc(VQUIT=0),          b"\x1c",      "goes on"),
     (False, no_isig,              b"\x03\x1c",  "goes on"),  # stty -isig
     (True,  no_isig,              b"\x03\x1c",  "goes on"),
+    # The same keys as the keyboard protocols send them (kitty's CSI u, xterm's CSI 27 ~).
+    (False, None,                 b"\x1b[99;5u",          "signal SIGINT"),
+    (False, None,                 b"\x1b[99;5:1u",        "signal SIGINT"),
+    (True,  None,                 b"\x1b[27;5;92~",       "signal SIGQUIT"),
+    (True,  cc(VQUIT=ord("q")),   b"\x1b[113u",           "signal SIGQUIT"),
+    (False, cc(VINTR=0),          b"\x1b[99;5u",          "goes on"),
+    (False, no_isig,              b"\x1b[99;5u",          "goes on"),
+    (False, None,                 b"\x1b[99;5:3u",        "goes on"),  # a release
 ]
 failed = []
 for controlling, modes, typed, want in cases:

@@ -209,8 +209,8 @@ def alt_keys():
 
 def plan():
     """Backspace first, on the empty entry; then the strings the decoder may hold for more,
-    so that an ESC after them ends them; Alt with every printable key and a few controls; the
-    rest. The keypad Enter would end the line and is left out."""
+    so that an ESC after them ends them; Alt with every printable key (Alt+Space a blank) and a
+    few controls; the rest. The keypad Enter would end the line and is left out."""
     strings = terminfo_strings()
     backspace, waiting, rest = [], [], []
     for value, (keys, names) in sorted(strings.items()):
@@ -223,7 +223,8 @@ def plan():
         else:
             chars = {x for x in keys if x.startswith("c:")}
             rest.append((value, chars, len(chars) < len(keys)))
-    alt = [(b"\x1b" + bytes([b]), set(), True) for b in b"\x7f\b\r\t" + bytes(range(0x20, 0x7F))]
+    alt = [(b"\x1b" + bytes([b]), set(), True) for b in b"\x7f\b\r\t" + bytes(range(0x21, 0x7F))]
+    alt.append((b"\x1b ", {c(" ")}, False))  # Alt+Space types a blank, as on a PC
     for value, chars, may_be_empty in backspace + waiting + alt + rest:
         shown = ",".join(sorted(x[2:] for x in chars)) or "-"
         print(f"{value.hex()}\t{shown}\t{int(may_be_empty)}")

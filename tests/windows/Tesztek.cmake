@@ -4,7 +4,7 @@
 set(TOMB_GTEST_FORRAS /usr/src/googletest CACHE PATH "GoogleTest's source, built for the target")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${TOMB_GTEST_FORRAS} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_subdirectory(${TOMB_GTEST_FORRAS} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 
@@ -12,14 +12,14 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # terminal's renderer, which is pure (model in, bytes out): it comes along, though the .exe has
 # no use for it.
 file(GLOB tamogatas_forras CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${CMAKE_SOURCE_DIR}/console/Megjelenito.cpp
-            ${CMAKE_SOURCE_DIR}/console/Vezerlok.cpp ${CMAKE_SOURCE_DIR}/console/VezerlokSajat.cpp)
-target_link_libraries(teszt_tamogatas PUBLIC driver gtest)
+add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${PROJECT_SOURCE_DIR}/console/Megjelenito.cpp
+            ${PROJECT_SOURCE_DIR}/console/Vezerlok.cpp ${PROJECT_SOURCE_DIR}/console/VezerlokSajat.cpp)
+target_link_libraries(teszt_tamogatas PUBLIC tomb_driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 # The terminal device, its capabilities and signals are not in a Windows build.
 file(GLOB teszt_fajlok CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|Jelek)[^/]*_test\\.cpp$")
+list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|Jelek|Karakterkeszlet)[^/]*_test\\.cpp$")
 foreach(fajl ${teszt_fajlok})
   get_filename_component(nev ${fajl} NAME_WE)
   add_executable(${nev} ${fajl})
@@ -32,7 +32,7 @@ endforeach()
 # on POSIX: the walkthrough and the failed writes; and the keys with no character. Wine's console
 # host decodes the terminal's escape sequences and sizes itself, and a Ctrl-C also reaches the
 # host, which may close the console first: the tests of those stay POSIX's.
-set(TOMB_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(TOMB_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 set(vegponti
     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/walkthrough_test.sh
     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/write_failure_test.sh
@@ -43,6 +43,11 @@ foreach(fajl ${vegponti})
   set_tests_properties(wine_${nev} PROPERTIES TIMEOUT 300 ENVIRONMENT
                        "TOMB_EXE=$<TARGET_FILE:tomb-proba>;HOST_CLEARS=1")
 endforeach()
+# The zip a Windows user downloads (make windows-release): its files and the .exe's resources.
+add_test(NAME windows_release
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/delivery/windows_release_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(windows_release PROPERTIES TIMEOUT 300)
+
 # Every test, the unit tests too, runs in the build's own prefix.
 get_property(tesztek DIRECTORY PROPERTY TESTS)
 set_property(TEST ${tesztek} APPEND PROPERTY ENVIRONMENT "WINEPREFIX=${TOMB_WINEPREFIX}")

@@ -1,0 +1,103 @@
+// The locale's character set through iconv (POSIX only); errors fall back to UTF-8 untouched.
+#include "console/Karakterkeszlet.hpp"
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include "console/Utf8.hpp"
+
+namespace konzol {
+
+namespace {
+
+bool Utf8Nev(std::string_view nev) { return nev == "UTF-8" || nev == "utf8" || nev == "UTF8"; }
+
+bool AsciiNev(std::string_view nev) { return nev == "ANSI_X3.4-1968" || nev == "ASCII" || nev == "US-ASCII"; }
+
+iconv_t Cd(void* p) { return static_cast<iconv_t>(p); }
+
+}  // namespace
+
+// The program's own locale is put back: only the name of the set is taken from the environment.
+std::string HelyiKeszlet() {
+  const std::string volt = std::setlocale(LC_ALL, nullptr);
+  std::string nev = "UTF-8";  // a locale the system lacks is C, as setlocale leaves it
+  if (std::setlocale(LC_ALL, "") != nullptr) nev = nl_langinfo(CODESET);
+  std::setlocale(LC_ALL, volt.c_str());
+  return nev.empty() || Utf8Nev(nev) || AsciiNev(nev) ? "UTF-8" : nev;
+}
+
+Atalakito::Atalakito(const char* honnan, const char* hova, char potjel)
+    : cd_(Nincs()), potjel_(potjel), utf8Forras_(Utf8Nev(honnan)) {
+  if (Utf8Nev(honnan) && Utf8Nev(hova)) return;
+  cd_ = iconv_open(hova, honnan);
+}
+
+Atalakito::~Atalakito() {
+  if (Mukodik()) iconv_close(Cd(cd_));
+}
+
+// From UTF-8: the whole sequence its lead byte opens (one byte for a stray one); from another
+// set the one byte.
+std::size_t Atalakito::Hibas(std::string_view bajtok) const {
+  if (!utf8Forras_) return 1;
+  const int n = SorozatHossz(static_cast<unsigned char>(bajtok.front()));
+  if (n <= 1 || static_cast<std::size_t>(n) > bajtok.size()) return 1;
+  for (int i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(bajtok[static_cast<std::size_t>(i)]) & 0xC0) != 0x80) return 1;
+  }
+  return static_cast<std::size_t>(n);
+}
+
+void Atalakito::Alakit(std::string_view bajtok, std::string& cel) {
+  std::string be = std::move(maradek_);
+  maradek_.clear();
+  be.append(bajtok);
+  char* hol = be.data();
+  std::size_t hatra = be.size();
+  char darab[1024];
+  while (hatra > 0) {
+    char* ki = darab;
+    std::size_t hely = sizeof darab;
+    const std::size_t r = iconv(Cd(cd_), &hol, &hatra, &ki, &hely);
+    const int hiba = r == static_cast<std::size_t>(-1) ? errno : 0;
+    cel.append(darab, static_cast<std::size_t>(ki - darab));
+    if (hiba == E2BIG) continue;
+    if (hiba == EINVAL) {  // cut off at the end: the rest comes with the next piece
+      maradek_.assign(hol, hatra);
+      break;
+    }
+    if (hiba != 0) {  // EILSEQ: no such character in the target, or not one in the source
+      const std::size_t n = Hibas({hol, hatra});
+      if (potjel_ != 0)
+        cel.push_back(potjel_);
+      else
+        cel.append(hol, n);
+      hol += n;
+      hatra -= n;
+    }
+  }
+}
+
+Karakterkeszlet::Karakterkeszlet(const std::string& nev)
+    : ki_("UTF-8", nev.c_str(), '?'), be_(nev.c_str(), "UTF-8", 0) {}
+
+std::string_view Karakterkeszlet::Ki(std::string_view utf8) {
+  if (!Atalakit()) return utf8;
+  kiPuffer_.clear();
+  ki_.Alakit(utf8, kiPuffer_);
+  return kiPuffer_;
+}
+
+std::string_view Karakterkeszlet::Be(std::string_view bajtok) {
+  if (!Atalakit()) return bajtok;
+  bePuffer_.clear();
+  be_.Alakit(bajtok, bePuffer_);
+  return bePuffer_;
+}
+
+}  // namespace konzol

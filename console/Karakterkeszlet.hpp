@@ -1,0 +1,59 @@
+// The locale's character set at the POSIX device's byte edge: text out is converted from UTF-8,
+// bytes typed in are converted to UTF-8, through iconv. Above the device text is always UTF-8.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace konzol {
+
+// The character set the locale of the environment names (setlocale(LC_ALL, "") and
+// nl_langinfo(CODESET)); "UTF-8" for UTF-8 and for plain ASCII (the C/POSIX locale), which an
+// unset LANG gives on what is almost always a UTF-8 terminal.
+std::string HelyiKeszlet();
+
+// One direction of iconv, fed in pieces: a character cut at the end of a piece waits for the
+// rest in the next one.
+class Atalakito {
+ public:
+  // potjel: the byte written for a character the target cannot show; 0 passes such a byte
+  // through unchanged (for the decoder's own stand-in).
+  Atalakito(const char* honnan, const char* hova, char potjel);
+  ~Atalakito();
+  Atalakito(const Atalakito&) = delete;
+  Atalakito& operator=(const Atalakito&) = delete;
+
+  bool Mukodik() const { return cd_ != Nincs(); }
+  // Appends the converted form of the bytes to cel.
+  void Alakit(std::string_view bajtok, std::string& cel);
+
+ private:
+  static void* Nincs() { return reinterpret_cast<void*>(-1); }
+  // The length of the one character at the front of the bytes that could not be converted.
+  std::size_t Hibas(std::string_view bajtok) const;
+
+  void* cd_;
+  char potjel_;
+  bool utf8Forras_;
+  std::string maradek_;  // the start of a character cut off at the end of the last piece
+};
+
+// Both directions for one character set; for UTF-8 the bytes pass untouched.
+class Karakterkeszlet {
+ public:
+  explicit Karakterkeszlet(const std::string& nev);
+
+  bool Atalakit() const { return ki_.Mukodik() && be_.Mukodik(); }
+  // The terminal's bytes for UTF-8 text: a character the set lacks is one '?'. The view lasts
+  // until the next call.
+  std::string_view Ki(std::string_view utf8);
+  // UTF-8 for the bytes typed; a byte the set does not define is passed on as it is.
+  std::string_view Be(std::string_view bajtok);
+
+ private:
+  Atalakito ki_;
+  Atalakito be_;
+  std::string kiPuffer_;
+  std::string bePuffer_;
+};
+
+}  // namespace konzol

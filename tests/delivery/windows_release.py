@@ -1,0 +1,59 @@
+"""windows_release.py ZIP VERSION LICENSE: the Windows zip holds, in one folder named after it,
+the .exe, README.txt and LICENSE.txt; the texts have CRLF line ends, the licence is LICENSE's;
+the .exe's version resource names VERSION and its manifest is there. Exits 1 with the reasons."""
+import io
+import sys
+import zipfile
+
+import pefile
+
+zip_path, version, license_path = sys.argv[1:4]
+problems = []
+folder = f"tomb-proba-{version}-windows-x86_64/"
+if not zip_path.endswith(folder[:-1] + ".zip"):
+    problems.append(f"zip name: {zip_path}")
+
+with zipfile.ZipFile(zip_path) as z:
+    names = sorted(z.namelist())
+    want = sorted(folder + n for n in ("tomb-proba.exe", "README.txt", "LICENSE.txt"))
+    if names != want:
+        problems.append(f"zip holds {names}, not {want}")
+    files = {n[len(folder):]: z.read(n) for n in names if n.startswith(folder)}
+
+for name in ("README.txt", "LICENSE.txt"):
+    text = files.get(name, b"")
+    if b"\n" in text.replace(b"\r\n", b""):
+        problems.append(f"{name}: a line end that is not CRLF")
+if files.get("LICENSE.txt", b"").replace(b"\r\n", b"\n") != open(license_path, "rb").read():
+    problems.append("LICENSE.txt is not LICENSE")
+if f"tomb-proba {version} for Windows".encode() not in files.get("README.txt", b""):
+    problems.append("README.txt does not name the version")
+
+pe = pefile.PE(data=files.get("tomb-proba.exe", b""))
+fixed = pe.VS_FIXEDFILEINFO[0]
+numbers = [fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF, fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF]
+if numbers != [int(p) for p in version.split(".")] + [0]:
+    problems.append(f"FileVersion {numbers}")
+strings = {}
+for info in pe.FileInfo[0]:
+    for table in getattr(info, "StringTable", []):
+        strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+for key in ("FileVersion", "ProductVersion"):
+    if strings.get(key) != version:
+        problems.append(f"{key} string: {strings.get(key)!r}")
+if "MIT" not in strings.get("LegalCopyright", ""):
+    problems.append(f"LegalCopyright: {strings.get('LegalCopyright')!r}")
+
+manifests = [e for e in pe.DIRECTORY_ENTRY_RESOURCE.entries if e.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]]
+if not manifests or manifests[0].directory.entries[0].id != 1:
+    problems.append("no manifest of id 1")
+else:
+    data = manifests[0].directory.entries[0].directory.entries[0].data.struct
+    xml = pe.get_data(data.OffsetToData, data.Size)
+    if b'level="asInvoker"' not in xml or f'version="{version}.0"'.encode() not in xml:
+        problems.append(f"manifest: {xml[:200]!r}")
+
+if problems:
+    print("\n".join(problems))
+    sys.exit(1)
+print("ok")

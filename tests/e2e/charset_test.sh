@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The locale's character set: under hu_HU.ISO-8859-2 every screen's bytes read as Latin-2 give
+# the same rows as the UTF-8 ones, a Latin-2 á typed is one character, and the transcript
+# through a pipe is the UTF-8 one in Latin-2 bytes. An unset LANG, C and UTF-8 locales keep
+# today's UTF-8 bytes. Skipped (77) where the locale is not generated.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+X="$E2E_DIR/expected"
+L2=hu_HU.ISO-8859-2
+locale -a 2>/dev/null | grep -qix 'hu_HU.iso88592' || { echo "skip: no locale $L2"; exit 77; }
+
+# The terminal: a Latin-2 terminal in the pane, as xterm under luit.
+PANE_WRAP="python3 $E2E_DIR/luitszeru.py $L2 iso-8859-2" start 80 25
+expect_screen "$X/0-prompt.txt"
+expect_grey
+t send-keys -t e2e -l 'á'
+{ head_rows; echo 'e?á'; } | expect_rows
+keys BSpace
+expect_screen "$X/0-prompt.txt"  # one Backspace takes the whole letter away
+for v in abc 12 5; do line "$v"; done
+expect_screen "$X/1-elem.txt"
+expect_grey
+keys x
+expect_screen "$X/2-index-fel.txt"
+keys Space
+expect_screen "$X/2-index.txt"
+keys x
+expect_screen "$X/3-tomb.txt"
+keys x
+array_entries
+expect_screen "$X/4-beolvasas.txt"
+expect_grey
+last_sections
+keys x
+expect_given_back 0 "walkthrough under $L2"
+stop
+
+# The screen under LANG unset: UTF-8 as before (a Latin-2 reading would show no ó in the title).
+PROG_SETUP="unset LC_ALL LANG" start 80 25
+expect_screen "$X/0-prompt.txt"
+keys C-c
+expect_given_back 130 "LANG unset"
+stop
+
+# The transcript through a pipe, á typed at the first prompt as the locale's bytes.
+run() {  # run OUT KEYS [VAR=VALUE...]: the program with those keys and that locale
+  local out=$1 keys=$2 status=0
+  shift 2
+  printf "$keys" | env -u LC_ALL -u LANG -u LC_CTYPE "$@" timeout 10 "$PROG" >"$WORK/$out" 2>"$WORK/err" || status=$?
+  [[ $status == 1 ]] || fail "$out: exit status $status, stderr: $(cat "$WORK/err")"
+}
+run utf8 'á\n7\n'
+tr -d '\r' <"$WORK/utf8" | grep -qx 'e?á' || fail "UTF-8 transcript: $(od -c "$WORK/utf8" | head)"
+run latin2 '\341\n7\n' LANG=$L2
+iconv -f UTF-8 -t ISO-8859-2 "$WORK/utf8" | cmp -s - "$WORK/latin2" ||
+  fail "Latin-2 transcript: $(od -c "$WORK/latin2" | head)"
+# What keeps UTF-8: no locale, C, POSIX, a UTF-8 locale, a locale the system lacks.
+for env in LANG=C LC_ALL=POSIX LANG=hu_HU.UTF-8 LANG=xx_XX.ISO-8859-2 LC_ALL=C.UTF-8; do
+  run same 'á\n7\n' "$env"
+  cmp -s "$WORK/utf8" "$WORK/same" || fail "$env: the transcript is not the UTF-8 one: $(od -c "$WORK/same" | head)"
+done
+echo "ok"

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# What the program asks the terminal about its keyboard and what it sets and gives back, with a
+# shell of job control (dash) on a pseudo-terminal that plays three terminals: one with the
+# progressive keyboard protocol, one that answers only the device-attributes sentinel, one that
+# answers nothing. The question comes once, on the alternate screen; the modes that fit the
+# answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-Z and fg), as a
+# terminal that keeps those modes would then have them. Keys typed before and after the answer
+# are read in order.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+
+python3 - "$PROG" <<'PY' || fail "the keyboard modes"
+import os, signal, sys, time
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+from keymodes import FOUND, Modes
+
+prog = sys.argv[1]
+QUESTION = b"\x1b[?u\x1b[c"
+ENTER = b"\x1b[?1049h"
+# The keys that take the program from the key wait after section 1 to its end.
+REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
+
+on_screen = {**FOUND, "alt": True}
+keypad = {**on_screen, "cursor keys": True, "keypad": True}  # xterm's and screen's smkx
+# name, TERM, the terminal's answer (None: none), the modes while the program runs
+terminals = [
+    ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [1]}),
+    ("sentinel only, xterm", "xterm", b"\x1b[?62;22c", {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
+    ("sentinel only, not xterm", "screen", b"\x1b[?1;2c", keypad),
+    ("no answer", "xterm", None, keypad),
+]
+ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait"]
+failed = []
+waits = {}  # terminal: seconds from the keys typed in the wait to the first screen
+
+
+def modes(p, since=None):
+    return Modes().feed(p.out if since is None else p.out[:since]).state()
+
+
+def expect_modes(p, want, what):
+    end = time.monotonic() + 5
+    while modes(p) != want and time.monotonic() < end:
+        p.pump(0.05)
+    if modes(p) != want:
+        raise AssertionError(f"{what}: modes {modes(p)}, not {want}")
+
+
+def wait_any(p, texts, since):
+    """The first of the texts that the program writes after since, or None within 10 s."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not p.done():
+        for t in texts:
+            if p.out.find(t.encode(), since) >= 0:
+                return t
+        p.pump(0.05)
+    return None
+
+
+def program_pid(shell):
+    for _ in range(200):
+        with open(f"/proc/{shell}/task/{shell}/children") as f:
+            kids = f.read().split()
+        if kids:
+            return int(kids[0])
+        time.sleep(0.02)
+    raise AssertionError("no program under the shell")
+
+
+def shell_status(p, want, since):
+    """The shell's prompt after the program left the alternate screen, then its exit status."""
+    p.wait_for(b"\x1b[?1049l", since)
+    p.wait_for(b"$ ", p.out.rfind(b"\x1b[?1049l"))
+    since = len(p.out)
+    p.write(b'echo "status=$?"\n')
+    p.wait_for(f"status={want}\r".encode(), since)
+
+
+def run(name, term, answer, running, way):
+    p = Program("/usr/bin/dash", env={"TERM": term, "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
+    try:
+        p.wait_for(b"$ ")
+        p.write(b'"$P"\n')
+        p.wait_for(QUESTION)
+        asked = p.out.find(QUESTION)
+        if p.out.rfind(ENTER, 0, asked) < 0:
+            raise AssertionError("asked before the alternate screen")
+        if modes(p, asked) != on_screen:
+            raise AssertionError(f"modes set before the answer: {modes(p, asked)}")
+        if way == "Ctrl-C in the wait":  # acts once the wait is over, the modes set by then
+            since = len(p.out)
+            p.write(b"7" + (answer or b"") + b"\x03")
+            shell_status(p, 130, since)
+            expect_modes(p, FOUND, "after Ctrl-C")
+            return
+        # Typed while the program waits, before and after the answer.
+        started = time.monotonic()
+        p.write(b"7" + (answer or b"") + b"1")
+        p.wait_for("Elem-próba".encode(), asked)
+        waits.setdefault(name, []).append(time.monotonic() - started)
+        p.wait_for(b"e?71", asked)
+        expect_modes(p, running, "running")
+        # The protocol's Esc: the line erased, or (a decoder without the protocol) nothing.
+        since = len(p.out)
+        p.write(b"\x1b[27u5\r")
+        read = wait_any(p, ["után:5(FALSE)", "után:715(TRUE)"], since)
+        if read is None:
+            raise AssertionError(f"CSI 27 u typed: {bytes(p.out[since:])!r}")
+        if read == "után:715(TRUE)":
+            p.write(b"5\r")
+            p.wait_for("után:5(FALSE)".encode(), since)
+        if way.startswith("Ctrl-Z"):
+            since = len(p.out)
+            p.write(b"\x1a")
+            p.wait_for(b"Stopped", since)
+            expect_modes(p, FOUND, "stopped")
+            since = len(p.out)
+            p.write(b"fg\n")
+            p.wait_for(ENTER, since)
+            expect_modes(p, running, "after fg")
+            p.wait_for(b"e?", since)
+        since = len(p.out)
+        if way.endswith("last key"):
+            p.write(REST)
+            shell_status(p, 0, since)
+        else:
+            os.kill(program_pid(p.pid), signal.SIGTERM)
+            shell_status(p, 143, since)
+        expect_modes(p, FOUND, "after the end")
+        if p.out.count(QUESTION) != 1:
+            raise AssertionError(f"asked {p.out.count(QUESTION)} times")
+        wrong = p.given_back()
+        if wrong:
+            raise AssertionError(wrong)
+    finally:
+        p.close()
+
+
+for name, term, answer, running in terminals:
+    for way in ways:
+        try:
+            run(name, term, answer, running, way)
+        except AssertionError as e:
+            failed.append(f"{name}, {way}: {e}")
+for name, w in waits.items():  # a figure, not a check: the first screen comes after a 100 ms pause
+    print(f"{name}: keys in the wait to the first screen {min(w) * 1000:.0f}..{max(w) * 1000:.0f} ms", file=sys.stderr)
+sys.exit("\n".join(failed) if failed else 0)
+PY
+echo "ok"
