@@ -33,7 +33,10 @@ Megjelenito::Megjelenito(int szelesseg, int magassag, Kepessegek kepessegek)
       szelesseg_(std::max(szelesseg, 1)),
       magassag_(std::max(magassag, 1)),
       arnyek_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Latott{Ures, true}) {
-  if (!kep_.regio) regioAlso_ = magassag_, regioFelso_ = 1;  // no region: always the whole screen
+  if (!kep_.regio) {  // no region: always the whole screen
+    regioFelso_ = 1;
+    regioAlso_ = magassag_;
+  }
 }
 
 void Megjelenito::Atmeretez(int szelesseg, int magassag) {
@@ -73,15 +76,18 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
   return ki;
 }
 
-// Default colours, no scroll region, a cleared screen: the state the shadow starts from.
+// Default colours, no scroll region nor margins, a cleared screen: the state the shadow starts
+// from.
 void Megjelenito::TeljesTorles(std::string& ki) {
   ki += kep_.alapSzin;
   attr_ = -1;
   MargokBeallit(ki, 1, szelesseg_);
-  if (kep_.regio)
+  if (kep_.regio) {
     RegioBeallit(ki, 1, magassag_);
-  else
-    regioFelso_ = 1, regioAlso_ = magassag_;
+  } else {
+    regioFelso_ = 1;
+    regioAlso_ = magassag_;
+  }
   ki += sor_.KepTorles();
   std::fill(arnyek_.begin(), arnyek_.end(), Latott{Ures, true});
   kx_ = ky_ = 1;
@@ -297,9 +303,8 @@ std::string Megjelenito::Varakozas() {
 // from where the cursor is known to be.
 std::string Megjelenito::Lepes(int x, int y) const {
   if (kIsmert_ && kx_ == x && ky_ == y) return {};
-  std::string abszolut = sor_.Cim(x, y);
-  if (!kIsmert_) return abszolut;
-  std::string ki = std::move(abszolut);
+  std::string ki = sor_.Cim(x, y);
+  if (!kIsmert_) return ki;
   for (const std::optional<std::string>& relativ : {Relativ(x, y), ElsoOszlopon(x, y)}) {
     if (relativ && relativ->size() < ki.size()) ki = *relativ;
   }
