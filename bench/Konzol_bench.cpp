@@ -1,10 +1,13 @@
 // The screen model's write of a row and the render of a one-row scroll, on an 80 x 25 screen in
-// the program's colours.
+// the program's colours; a whole repaint's bytes put in the locale's set (Latin-2).
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "console/Karakterkeszlet.hpp"
 #include "console/Kepernyo.hpp"
 #include "console/Megjelenito.hpp"
 #include "console/Utf8.hpp"
@@ -67,6 +70,22 @@ void TeljesUjrarajzolas(benchmark::State& allapot) {
   }
 }
 BENCHMARK(TeljesUjrarajzolas);
+
+// What a locale in ISO-8859-2 adds to a whole repaint: its bytes through iconv.
+void Latin2Ujrarajzolas(benchmark::State& allapot) {
+  Kepernyo k = Programszinekben();
+  Megjelenito m(80, 25);
+  for (int i = 0; i < 30; ++i) k.Ir(Sor);
+  const std::string keret = m.Keret(k);
+  konzol::Karakterkeszlet latin2("ISO-8859-2");
+  for (auto _ : allapot) {
+    const std::string_view ki = latin2.Ki(keret);
+    benchmark::DoNotOptimize(ki.data());
+  }
+  allapot.SetBytesProcessed(static_cast<std::int64_t>(allapot.iterations()) *
+                            static_cast<std::int64_t>(keret.size()));
+}
+BENCHMARK(Latin2Ujrarajzolas);
 
 }  // namespace
 

@@ -30,6 +30,8 @@ class Pty:
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         # Never block on a full input queue while the program waits for us to read its output.
         os.set_blocking(self.fd, False)
+        # Not held by a program started later: closing it must hang this terminal up.
+        os.set_inheritable(self.fd, False)
         self.out = bytearray()
         self.last = self.start  # when the latest byte arrived
         self.rusage = None
@@ -212,16 +214,19 @@ def startup(prog, runs=5):
     return best
 
 
-def typing_cpu(prog, lines=40, keys=50):
-    """CPU a key and a line end, typed one at a time at the first prompt in the terminal, each
-    waited for as a person would: `keys` letters (each echoed), then Enter, `lines` times. Each
-    is the median of its samples, so that a moment the machine is busy elsewhere counts little."""
-    p = Pty([prog])
-    p.until(b"e?")
-    p.quiet(0.05)
-    key_ns, enter_ns = [], []
+def typing_cpu(progs, lines=40, keys=50):
+    """CPU a key and a line end for each program, typed one at a time at the first prompt in a
+    terminal of its own, each waited for as a person would: `keys` letters (each echoed), then
+    Enter, `lines` times. The programs take turns key by key, so that a moment the machine is
+    busy elsewhere falls on all alike; each figure is the median of its samples."""
+    ptys = [Pty([prog]) for prog in progs]
+    for p in ptys:
+        p.until(b"e?")
+        p.quiet(0.05)
+    key_ns = [[] for _ in ptys]
+    enter_ns = [[] for _ in ptys]
 
-    def sample(data, done):
+    def sample(p, data, done):
         p.idle()
         t0 = p.cpu_ns()
         p.send(data)
@@ -229,19 +234,22 @@ def typing_cpu(prog, lines=40, keys=50):
         p.idle()
         return p.cpu_ns() - t0
 
-    def prompt_after_answer(answers):
+    def prompt_after_answer(p, answers):
         while p.out.count(b"(TRUE)") == answers or b"e?" not in p.out[p.out.rfind(b"(TRUE)"):]:
             if not p.pump(1.0):
                 raise RuntimeError("no prompt after Enter")
 
     for _ in range(lines):
         for _ in range(keys):
-            before = len(p.out)
-            key_ns.append(sample(b"a", lambda: p.grow(before)))
-        answers = p.out.count(b"(TRUE)")
-        enter_ns.append(sample(b"\r", lambda: prompt_after_answer(answers)))
-    p.kill()
-    return statistics.median(key_ns) / 1e9, statistics.median(enter_ns) / 1e9
+            for i, p in enumerate(ptys):
+                before = len(p.out)
+                key_ns[i].append(sample(p, b"a", lambda: p.grow(before)))
+        for i, p in enumerate(ptys):
+            answers = p.out.count(b"(TRUE)")
+            enter_ns[i].append(sample(p, b"\r", lambda: prompt_after_answer(p, answers)))
+    for p in ptys:
+        p.kill()
+    return [(statistics.median(k) / 1e9, statistics.median(e) / 1e9) for k, e in zip(key_ns, enter_ns)]
 
 
 def pipe_cpu(prog, lines):
@@ -276,21 +284,18 @@ def print_table(head, table):
 
 
 def floor_table(prog, floor, runs=3):
-    """Each CPU figure for the program and the floor in the same run, and their ratio; the
-    two take turns, and each figure is the best of `runs`, so that a busy moment of the
-    machine falls on neither alone."""
+    """Each CPU figure for the program and the floor in the same run, and their ratio; each is
+    the best of `runs`."""
     rows = []
 
     def add(name, got, base, unit, scale):
         ratio = "%.1f" % (got / base) if base > 0 else "-"
         rows.append((name, "%.3f %s" % (got * scale, unit), "%.3f %s" % (base * scale, unit), ratio))
 
-    typed = {prog: [], floor: []}
-    for _ in range(runs):
-        for p in (prog, floor):
-            typed[p].append(typing_cpu(p))
-    add("CPU a key (typed, echoed)", min(k for k, _ in typed[prog]), min(k for k, _ in typed[floor]), "us", 1e6)
-    add("CPU an Enter (row and prompt)", min(e for _, e in typed[prog]), min(e for _, e in typed[floor]), "us", 1e6)
+    typed = [typing_cpu([prog, floor]) for _ in range(runs)]
+    best = [[min(t[i][j] for t in typed) for j in range(2)] for i in range(2)]
+    add("CPU a key (typed, echoed)", best[0][0], best[1][0], "us", 1e6)
+    add("CPU an Enter (row and prompt)", best[0][1], best[1][1], "us", 1e6)
     add("pipe CPU of a run of one line (start, end)", pipe_line_cpu(prog, 1), pipe_line_cpu(floor, 1), "ms", 1e3)
     for lines in (10000, 100000, 1000000):
         add("pipe CPU a line, %d lines" % lines, pipe_line_cpu(prog, lines), pipe_line_cpu(floor, lines), "us", 1e6)

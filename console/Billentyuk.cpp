@@ -263,6 +263,15 @@ void Dekoder::Elvesz(std::size_t n) {
 std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
   if (idoLejart) lejart_ = true;
   protokollbol_ = false;
+  if (!eldobas_ && hol_ < puffer_.size()) {
+    // An ASCII byte but ESC and NUL is its own key: no sequence and no learned string starts
+    // with it (a typed line takes this way, a paste key after key).
+    const unsigned char c = Bajt(puffer_, hol_);
+    if (c != 0 && c != Esc && c < 0x80) {
+      Elvesz(1);
+      return Billentyu::Karakter(c);
+    }
+  }
   for (;;) {
     if (eldobas_) {
       std::size_t n = 0;

@@ -1,9 +1,9 @@
 // The locale's character set through iconv (POSIX only); errors fall back to UTF-8 untouched.
 #include "console/Karakterkeszlet.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <cstring>
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -53,12 +53,36 @@ std::size_t Atalakito::Hibas(std::string_view bajtok) const {
   return static_cast<std::size_t>(n);
 }
 
+// ASCII is itself in every set a locale names, and a UTF-8 byte below 0x80 is always a whole
+// character: from UTF-8 only the runs above ASCII go through iconv.
 void Atalakito::Alakit(std::string_view bajtok, std::string& cel) {
-  std::string be = std::move(maradek_);
+  if (!utf8Forras_) {
+    Iconvval(bajtok, cel);
+    return;
+  }
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  while (!bajtok.empty()) {
+    const auto vege = std::find_if_not(bajtok.begin(), bajtok.end(), ascii);
+    const auto n = static_cast<std::size_t>(vege - bajtok.begin());
+    if (n > 0) {
+      if (!maradek_.empty()) cel.push_back(potjel_);  // a character cut off that never ended
+      maradek_.clear();
+      cel.append(bajtok.substr(0, n));
+      bajtok.remove_prefix(n);
+      continue;
+    }
+    const auto m = static_cast<std::size_t>(std::find_if(bajtok.begin(), bajtok.end(), ascii) - bajtok.begin());
+    Iconvval(bajtok.substr(0, m), cel);
+    bajtok.remove_prefix(m);
+  }
+}
+
+void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
+  munka_.assign(maradek_);
   maradek_.clear();
-  be.append(bajtok);
-  char* hol = be.data();
-  std::size_t hatra = be.size();
+  munka_.append(bajtok);
+  char* hol = munka_.data();
+  std::size_t hatra = munka_.size();
   char darab[1024];
   while (hatra > 0) {
     char* ki = darab;

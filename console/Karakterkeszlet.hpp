@@ -28,6 +28,7 @@ class Atalakito {
 
  private:
   static void* Nincs() { return reinterpret_cast<void*>(-1); }
+  void Iconvval(std::string_view bajtok, std::string& cel);
   // The length of the one character at the front of the bytes that could not be converted.
   std::size_t Hibas(std::string_view bajtok) const;
 
@@ -35,6 +36,7 @@ class Atalakito {
   char potjel_;
   bool utf8Forras_;
   std::string maradek_;  // the start of a character cut off at the end of the last piece
+  std::string munka_;    // iconv's input, kept for its room
 };
 
 // Both directions for one character set; for UTF-8 the bytes pass untouched.

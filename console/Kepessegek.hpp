@@ -29,8 +29,8 @@ struct Kepessegek {
   // The keypad's application mode (smkx, rmkx), in which its keys differ from the main ones.
   std::string billentyuzetBe;
   std::string billentyuzetKi;
-  // The entry is one of xterm's (or a terminal's that takes its name): its keyboard modes may
-  // be asked for.
+  // The entry is one of xterm's (or a terminal's that takes its name): xterm's keyboard modes
+  // (modifyOtherKeys, metaSendsEscape) may be set where the terminal answers.
   bool xtermSzeru = false;
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.

@@ -216,7 +216,7 @@ void TerminalEszkoz::Egyeztet() {
   KilepoCsere(kilepo_, billentyuzetModok_.ki + kepessegek_.Kilepo());
   MindetIr(billentyuzetModok_.be);
   std::string billentyuk;
-  Atad(billentyuk, valasz.Maradek(true));
+  Atad(billentyuk, keszlet_.Be(valasz.Maradek(true)));
   billentyuzet_.Dekodolo().Etet(billentyuk);
 }
 
@@ -351,6 +351,11 @@ std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
 std::unique_ptr<Eszkoz> RendszerEszkoz() {
   SzabvanyosLeirok();
   return std::make_unique<TerminalEszkoz>();
+}
+
+std::string HibaSzoveg(std::string_view utf8) {
+  Karakterkeszlet keszlet(HelyiKeszlet());
+  return std::string(keszlet.Ki(utf8));
 }
 
 }  // namespace konzol

@@ -34,16 +34,35 @@ constexpr unsigned ProbaIdoMp = 5;  // an entry whose lookup does not end in thi
   _exit(0);
 }
 
-// The lookup ended well in a child; a child that cannot be made leaves the lookup trusted.
+// The child's end says the lookup failed: a fault, its time limit, or a sanitizer's report.
+// A signal from outside (Ctrl-C at start, which reaches us as well) says nothing of the entry.
+bool Elbukott(int allapot) {
+  if (WIFEXITED(allapot)) return WEXITSTATUS(allapot) != 0;
+  if (!WIFSIGNALED(allapot)) return false;
+  switch (WTERMSIG(allapot)) {
+    case SIGSEGV: case SIGBUS: case SIGABRT: case SIGFPE: case SIGILL: case SIGALRM:
+    case SIGSYS: case SIGTRAP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The lookup did not fail in a child; a child that cannot be made leaves the lookup trusted.
+// SIGCHLD ignored by whoever started us would reap the child before we learn how it ended.
 bool GyermekbenSikerul(const char* term, const std::vector<std::string>& kulcsNevek) {
+  struct sigaction alap{};
+  struct sigaction volt{};
+  alap.sa_handler = SIG_DFL;
+  sigemptyset(&alap.sa_mask);
+  sigaction(SIGCHLD, &alap, &volt);
   const pid_t pid = fork();
-  if (pid < 0) return true;
   if (pid == 0) Probal(term, kulcsNevek);
   int allapot = 0;
-  while (waitpid(pid, &allapot, 0) < 0) {
-    if (errno != EINTR) return true;
-  }
-  return WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0;
+  bool megvan = pid > 0;
+  while (megvan && waitpid(pid, &allapot, 0) < 0) megvan = errno == EINTR;
+  sigaction(SIGCHLD, &volt, nullptr);
+  return !megvan || !Elbukott(allapot);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "console/Rajzolando.hpp"
@@ -280,5 +281,22 @@ std::optional<Meret> WindowsEszkoz::Ujrarajzolas() {
 char32_t Rajzolando(char32_t k) { return Rajzolando(k, WinEgyCellas); }
 
 std::unique_ptr<Eszkoz> RendszerEszkoz() { return std::make_unique<WindowsEszkoz>(); }
+
+// Through UTF-16, as the code pages are defined on it.
+std::string HibaSzoveg(std::string_view utf8) {
+  UINT lap = GetConsoleOutputCP();
+  if (lap == 0) lap = GetOEMCP();
+  if (lap == CP_UTF8 || utf8.empty()) return std::string(utf8);
+  const int hossz = static_cast<int>(utf8.size());
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), hossz, nullptr, 0);
+  if (n <= 0) return std::string(utf8);
+  std::wstring szeles(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), hossz, szeles.data(), n);
+  const int m = WideCharToMultiByte(lap, 0, szeles.data(), n, nullptr, 0, "?", nullptr);
+  if (m <= 0) return std::string(utf8);
+  std::string ki(static_cast<std::size_t>(m), '\0');
+  WideCharToMultiByte(lap, 0, szeles.data(), n, ki.data(), m, "?", nullptr);
+  return ki;
+}
 
 }  // namespace konzol

@@ -86,6 +86,7 @@ Gyermek Indit(const char* program) {
     close(g.mester);
     close(g.szolga);
     setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);  // the pictures are read as UTF-8, whatever the caller's locale
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "console/Konzol.hpp"
 #include "console/RendszerEszkoz.hpp"
@@ -18,6 +19,15 @@ void Uzenet(const char* elotte, const char* szoveg) {
   std::fputs(elotte, stderr);
   for (const char* c = szoveg; *c != '\0'; ++c) std::fputc(*c == '\n' || *c == '\r' ? ' ' : *c, stderr);
   std::fputc('\n', stderr);
+}
+
+// The message in the characters standard error shows; as it is when even that fails.
+std::string Atirva(const std::string& utf8) {
+  try {
+    return konzol::HibaSzoveg(utf8);
+  } catch (...) {
+    return utf8;
+  }
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ int main() {
   } catch (const konzol::KonzolLeallas& leallas) {
     // The device is gone by now, and with it everything it changed on the terminal.
     konzol::Aktival(nullptr);
-    if (!leallas.uzenet.empty()) Uzenet("", leallas.uzenet.c_str());
+    if (!leallas.uzenet.empty()) Uzenet("", Atirva(leallas.uzenet).c_str());
     return leallas.statusz;
   } catch (const std::exception& hiba) {
     konzol::Aktival(nullptr);

@@ -29,6 +29,7 @@ constexpr KiEset KiEsetek[] = {
     // What the set lacks: one '?' each, whatever its UTF-8 length; a stray byte too.
     {"ISO-8859-2", "a€b日c😀d", "a?b?c?d"},
     {"ISO-8859-2", "x\xFFy\xC3z", "x?y?z"},
+    {"ISO-8859-2", "\xE2\x82" "a" "\xC3\xA1", "?a\xE1"},
     {"ISO-8859-1", "ő é", "? \xE9"},
     {"CP1250", "€ő", "\x80\xF5"},
     {"KOI8-R", "жá", "\xD6?"},
@@ -73,6 +74,8 @@ TEST(Karakterkeszlet, KetDarabraVagottKarakterEgyben) {
   Karakterkeszlet latin2("ISO-8859-2");
   EXPECT_EQ(latin2.Ki("a\xC5"), "a");
   EXPECT_EQ(latin2.Ki("\x91" "b"), "\xF5" "b");
+  EXPECT_EQ(latin2.Ki("c\xC5"), "c");
+  EXPECT_EQ(latin2.Ki("d"), "?d") << "a cut character that never ends is one '?'";
   Karakterkeszlet euc("EUC-JP");
   EXPECT_EQ(euc.Be("x\xA4"), "x");
   EXPECT_EQ(euc.Be("\xA2"), "あ");

@@ -1,5 +1,6 @@
 # Helpers for the tests of what is delivered: a scratch folder, and the walkthrough through a pipe.
 set -euo pipefail
+export LC_ALL=C.UTF-8  # the program writes the locale's character set; the checks read UTF-8
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 

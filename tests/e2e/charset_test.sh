@@ -50,10 +50,15 @@ run() {  # run OUT KEYS [VAR=VALUE...]: the program with those keys and that loc
   [[ $status == 1 ]] || fail "$out: exit status $status, stderr: $(cat "$WORK/err")"
 }
 run utf8 'á\n7\n'
+cp "$WORK/err" "$WORK/err-utf8"
 tr -d '\r' <"$WORK/utf8" | grep -qx 'e?á' || fail "UTF-8 transcript: $(od -c "$WORK/utf8" | head)"
 run latin2 '\341\n7\n' LANG=$L2
 iconv -f UTF-8 -t ISO-8859-2 "$WORK/utf8" | cmp -s - "$WORK/latin2" ||
   fail "Latin-2 transcript: $(od -c "$WORK/latin2" | head)"
+# The end-of-input message on standard error in Latin-2 as well.
+grep -q 'véget ért' "$WORK/err-utf8" || fail "UTF-8 message: $(cat "$WORK/err-utf8")"
+iconv -f UTF-8 -t ISO-8859-2 "$WORK/err-utf8" | cmp -s - "$WORK/err" ||
+  fail "Latin-2 message: $(od -c "$WORK/err")"
 # What keeps UTF-8: no locale, C, POSIX, a UTF-8 locale, a locale the system lacks.
 for env in LANG=C LC_ALL=POSIX LANG=hu_HU.UTF-8 LANG=xx_XX.ISO-8859-2 LC_ALL=C.UTF-8; do
   run same 'á\n7\n' "$env"

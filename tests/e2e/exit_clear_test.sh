@@ -35,16 +35,18 @@ expect_no_program_rows "the end in 80 x 40"
 stop
 
 # Ctrl-C at a prompt, for a known and an unknown entry (the shell drops the rest of the line
-# and starts on a new row); end of input, the failure path.
-for c in "xterm C-c" "no-such-terminal C-c" "xterm </dev/null"; do
+# and starts on a new row); SIGTERM, a deadly signal; end of input, the failure path.
+for c in "xterm C-c" "no-such-terminal C-c" "xterm TERM" "xterm </dev/null"; do
   read -r term how <<<"$c"
   shell 80 25 "$term"
-  if [[ $how == C-c ]]; then
+  if [[ $how == C-c || $how == TERM ]]; then
     line '"$P" 2>err; echo status $?'
     expect_screen "$X/0-prompt.txt"
     keys -l 12
-    keys C-c
-    expect_rows <<<$'\n$'
+    case $how in
+      C-c) keys C-c && expect_rows <<<$'\n$' ;;
+      TERM) kill -TERM "$(job_pid)" && expect_rows <<<$'status 143\n$' ;;
+    esac
   else
     line '"$P" 2>err '"$how"'; echo status $?'
     expect_rows <<<$'status 1\n$'

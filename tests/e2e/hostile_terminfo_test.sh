@@ -64,6 +64,20 @@ else
   [[ $(t capture-pane -p -e -t e2e | sed '/^$/d') == $'shell screen\nshell again' ]] ||
     fail "corrupt entry: the terminal was written to: $(t capture-pane -p -e -t e2e | od -c | head)"
   stop
+  # The same with SIGCHLD ignored by whoever started the program.
+  printf '#!/usr/bin/env python3\nimport os, signal\nsignal.signal(signal.SIGCHLD, signal.SIG_IGN)\nos.execv("%s", ["%s"])\n' \
+    "$PROG" "$PROG" >"$WORK/nochld"
+  chmod +x "$WORK/nochld"
+  python3 - "$WORK/nochld" "$TI" <<'PY' || fail "corrupt entry, SIGCHLD ignored"
+import os, sys
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+
+p = Program(sys.argv[1], env={"TERMINFO": sys.argv[2], "TERM": "corrupt"}, stderr=os.open(os.devnull, os.O_WRONLY))
+how, wrong = p.wait_exit(), p.given_back()
+p.close()
+sys.exit(None if (how, wrong, bytes(p.out)) == ("exit 1", None, b"") else f"{how}, {wrong}, wrote {bytes(p.out)[:80]!r}")
+PY
 fi
 
 # Waits until the shell has said Stopped n times in all, the terminal given back.

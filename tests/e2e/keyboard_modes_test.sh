@@ -3,14 +3,17 @@
 # shell of job control (dash) on a pseudo-terminal that plays three terminals: one with the
 # progressive keyboard protocol, one that answers only the device-attributes sentinel, one that
 # answers nothing. The question comes once, on the alternate screen; the modes that fit the
-# answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-Z and fg), as a
-# terminal that keeps those modes would then have them. Keys typed before and after the answer
-# are read in order.
+# answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-C also in the
+# protocol's form, Ctrl-Z and fg), as a terminal that keeps those modes would then have them.
+# Keys typed before and after the answer are read in order, a Ctrl-C among them acts; the
+# protocol's Esc (CSI 27 u) erases a line at once; an answer that comes too late types nothing;
+# in a Latin-2 locale a letter typed in the wait is read in that character set. Nothing is asked
+# under TERM=dumb or with the keys from a pipe.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
 python3 - "$PROG" <<'PY' || fail "the keyboard modes"
-import os, signal, sys, time
+import os, signal, subprocess, sys, time
 sys.path.insert(0, os.environ["E2E_DIR"])
 from ptyprog import Program
 from keymodes import FOUND, Modes
@@ -30,7 +33,8 @@ terminals = [
     ("sentinel only, not xterm", "screen", b"\x1b[?1;2c", keypad),
     ("no answer", "xterm", None, keypad),
 ]
-ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait"]
+ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait",
+        "Ctrl-C as the protocol sends it"]
 failed = []
 waits = {}  # terminal: seconds from the keys typed in the wait to the first screen
 
@@ -45,17 +49,6 @@ def expect_modes(p, want, what):
         p.pump(0.05)
     if modes(p) != want:
         raise AssertionError(f"{what}: modes {modes(p)}, not {want}")
-
-
-def wait_any(p, texts, since):
-    """The first of the texts that the program writes after since, or None within 10 s."""
-    end = time.monotonic() + 10
-    while time.monotonic() < end and not p.done():
-        for t in texts:
-            if p.out.find(t.encode(), since) >= 0:
-                return t
-        p.pump(0.05)
-    return None
 
 
 def program_pid(shell):
@@ -101,15 +94,11 @@ def run(name, term, answer, running, way):
         waits.setdefault(name, []).append(time.monotonic() - started)
         p.wait_for(b"e?71", asked)
         expect_modes(p, running, "running")
-        # The protocol's Esc: the line erased, or (a decoder without the protocol) nothing.
+        # The protocol's Esc, with a digit right after it: the line erased at once. Where the
+        # terminal did not answer in time, its answer comes now, too late, and types nothing.
         since = len(p.out)
-        p.write(b"\x1b[27u5\r")
-        read = wait_any(p, ["után:5(FALSE)", "után:715(TRUE)"], since)
-        if read is None:
-            raise AssertionError(f"CSI 27 u typed: {bytes(p.out[since:])!r}")
-        if read == "után:715(TRUE)":
-            p.write(b"5\r")
-            p.wait_for("után:5(FALSE)".encode(), since)
+        p.write(b"\x1b[27u" + (b"" if answer else b"\x1b[?0u\x1b[?64;1;2c") + b"5\r")
+        p.wait_for("után:5(FALSE)".encode(), since)
         if way.startswith("Ctrl-Z"):
             since = len(p.out)
             p.write(b"\x1a")
@@ -121,7 +110,10 @@ def run(name, term, answer, running, way):
             expect_modes(p, running, "after fg")
             p.wait_for(b"e?", since)
         since = len(p.out)
-        if way.endswith("last key"):
+        if way == "Ctrl-C as the protocol sends it":
+            p.write(b"\x1b[99;5u")
+            shell_status(p, 130, since)
+        elif way.endswith("last key"):
             p.write(REST)
             shell_status(p, 0, since)
         else:
@@ -143,6 +135,41 @@ for name, term, answer, running in terminals:
             run(name, term, answer, running, way)
         except AssertionError as e:
             failed.append(f"{name}, {way}: {e}")
+# Nothing is asked where no answer can be read or no screen is drawn: TERM=dumb, and keys that
+# come from elsewhere than the terminal drawn on.
+keys_r, keys_w = os.pipe()
+for what, kw in [("TERM=dumb", {"env": {"TERM": "dumb"}}), ("keys from a pipe", {"stdin": keys_r})]:
+    p = Program(prog, **kw)
+    try:
+        p.wait_for(b"e?")
+        p.pump(0.3)
+        if QUESTION in p.out or b"\x1b[?1h" in p.out:
+            failed.append(f"{what}: asked or set: {bytes(p.out[:200])!r}")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
+    finally:
+        p.close()
+os.close(keys_r)
+os.close(keys_w)
+
+# A Latin-2 terminal: a letter typed in the wait is read in the locale's character set, as
+# every key is (echoed as the same Latin-2 byte).
+L2 = "hu_HU.ISO-8859-2"
+if subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().count("hu_hu.iso88592"):
+    p = Program(prog, env={"LANG": L2, "LC_ALL": "", "LC_CTYPE": ""})
+    try:
+        p.wait_for(QUESTION)
+        p.write(b"\xe1\x1b[?62;22c")
+        p.wait_for(b"e?\xe1")
+        p.write(b"\x03")
+        how, wrong = p.wait_exit(), p.given_back()
+        if how != "signal SIGINT" or wrong:
+            failed.append(f"Latin-2: {how}, {wrong}")
+    except AssertionError as e:
+        failed.append(f"Latin-2: {e}")
+    finally:
+        p.close()
+
 for name, w in waits.items():  # a figure, not a check: the first screen comes after a 100 ms pause
     print(f"{name}: keys in the wait to the first screen {min(w) * 1000:.0f}..{max(w) * 1000:.0f} ms", file=sys.stderr)
 sys.exit("\n".join(failed) if failed else 0)

@@ -2,6 +2,8 @@
 # Source it with PROG set; each test gets a private socket and a scratch folder.
 
 set -euo pipefail
+# The program writes the locale's character set; what the tests expect is UTF-8.
+export LC_ALL=C.UTF-8
 export E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PROG=$(realpath "$PROG")  # the tests run it from other folders
 WORK=$(mktemp -d)

@@ -29,14 +29,16 @@ foreach(fajl ${teszt_fajlok})
 endforeach()
 
 # The .exe in a terminal under wine, through the same end-to-end scripts and expected screens as
-# on POSIX: the walkthrough and the failed writes; and the keys with no character. Wine's console
+# on POSIX: the walkthrough and the failed writes; and the keys with no character, and the
+# end-of-input message on a legacy code page. Wine's console
 # host decodes the terminal's escape sequences and sizes itself, and a Ctrl-C also reaches the
 # host, which may close the console first: the tests of those stay POSIX's.
 set(TOMB_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 set(vegponti
     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/walkthrough_test.sh
     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/write_failure_test.sh
-    ${CMAKE_CURRENT_LIST_DIR}/keys_test.sh)
+    ${CMAKE_CURRENT_LIST_DIR}/keys_test.sh
+    ${CMAKE_CURRENT_LIST_DIR}/message_test.sh)
 foreach(fajl ${vegponti})
   get_filename_component(nev ${fajl} NAME_WE)
   add_test(NAME wine_${nev} COMMAND bash ${fajl} ${CMAKE_CURRENT_LIST_DIR}/tomb-proba.sh)

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# In real xterm and kitty: the program, played through to its last key, asks the terminal for
-# its keyboard and sets the modes that fit (the progressive protocol in kitty, modifyOtherKeys
-# and metaSendsEscape in xterm, the keypad's application mode in both), and after it ends the
-# terminal answers the questions for those modes as it did before the program started.
+# In real xterm and kitty: the program asks the terminal for its keyboard and sets the modes
+# that fit (the progressive protocol in kitty, modifyOtherKeys and metaSendsEscape in xterm, the
+# keypad's application mode in both). With them, chords the legacy keys cannot tell apart end
+# the wait before section 4 and what the terminal sent for them is their PC code; in kitty Esc
+# erases a line at once, a digit typed right after it not taken for Alt. After the program ends
+# the terminal answers the questions for those modes as it did before the program started.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
-need xterm kitty script
+need xterm kitty script od
+DEKODOL=$(dirname "$PROG")/tests/dekodol
+[[ -x $DEKODOL ]] || fail "no $DEKODOL (make build)"
 start_x
 
 # Runs in the terminal: the modes asked before and after the program, which runs under script
-# so that the bytes it writes are kept (script passes both ways through unchanged).
+# so that the bytes it writes and those the terminal sends are kept (script passes both ways
+# through unchanged).
 cat >"$WORK/inner.sh" <<'INNER'
 W=$1 P=$2
 exec 2>"$W/inner-err"
@@ -33,48 +38,87 @@ modes() {
 }
 modes >"$W/before"
 echo ready >"$W/ready"
-script -q -e -O "$W/bytes" -c "$P"
+script -q -e -f -O "$W/bytes" -I "$W/typed" -c "$P"
 echo $? >"$W/status"
 modes >"$W/after"
 echo done >"$W/done"
 exec sleep 600
 INNER
 
-# The keys that play the program from its first prompt to its end.
+# Waits (up to 10 s) until the program has written the text.
+wait_shown() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    grep -qaF -- "$1" "$WORK/bytes" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$2: the program did not show $1; the terminal sent $(od -An -c "$WORK/typed" | tail -3)"
+}
+
+# Plays the program from its first prompt to its end: in section 1 $1 (keys that enter 5),
+# then at the wait before section 4 the chord $2, which must end it; Backspace then takes
+# back the character its code typed at 1.: (if it typed one).
 play() {
-  keys 5 Return x space x x
-  local v
+  local entry=$1 chord=$2 v
+  keys $entry Return x space x
+  keys "$chord"
+  wait_shown "Tömb elemei?" "$chord"
+  keys BackSpace
   for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
   keys x x x x
 }
 
-# Runs the program in one terminal; $1 its window class, $2 a text its bytes must hold, $3
-# a reply the question for its own mode gets before the program (so the check is not empty),
-# then the command line that starts it.
+# The PC codes that the bytes typed for the chord (between the key that opened section 3 and
+# the Backspace) give.
+chord_codes() {
+  python3 - "$WORK/typed" <<'PY' | "$DEKODOL"
+import sys
+data = open(sys.argv[1], "rb").read()
+start = data.index(b"\rx x") + 4
+print(data[start:data.index(b"\x7f", start)].hex())
+PY
+}
+
+# One run in one terminal. class: its window class; sets: bytes the program must send it;
+# asked: part of a reply to a mode question before the program, so that the check is not
+# empty; entry: keys that enter 5 in section 1; chord and code; then the command line.
 check() {
-  local class=$1 sets=$2 asked=$3
-  shift 3
-  rm -f "$WORK"/{ready,status,before,after,done,bytes}
+  local class=$1 sets=$2 asked=$3 entry=$4 chord=$5 code=$6
+  shift 6
+  rm -f "$WORK"/{ready,status,before,after,done,bytes,typed}
   "$@" bash "$WORK/inner.sh" "$WORK" "$PROG" >"$WORK/$class.log" 2>&1 &
   TERM_PID=$!
-  local win
-  win=$(wait_window "$class")
+  local win what="$class, $chord"
+  win=$(wait_window "$class") || fail "$class did not open: $(tail -5 "$WORK/$class.log")"
   wait_file "$WORK/ready"
   sleep 0.5
   xdotool windowfocus --sync "$win"
-  play
+  play "$entry" "$chord"
   wait_file "$WORK/done"
-  [[ $(cat "$WORK/status") == 0 ]] || fail "$class: exit status $(cat "$WORK/status")"
-  grep -qF -- "$asked" "$WORK/before" || fail "$class: the mode's question unanswered: $(cat "$WORK/before")"
+  [[ $(cat "$WORK/status") == 0 ]] || fail "$what: exit status $(cat "$WORK/status")"
+  grep -qaF "után:5(FALSE)" "$WORK/bytes" || fail "$what: section 1 did not read 5"
+  [[ $(chord_codes) == "k:$code" ]] || fail "$what: the chord gave $(chord_codes), not k:$code"
+  grep -qF -- "$asked" "$WORK/before" || fail "$what: the mode's question unanswered: $(cat "$WORK/before")"
   grep -qaF -- "$(printf "$sets")" "$WORK/bytes" ||
-    fail "$class: the program did not set $sets: $(head -c 300 "$WORK/bytes" | cat -v); before: $(cat "$WORK/before")"
-  diff -u "$WORK/before" "$WORK/after" >&2 || fail "$class: keyboard modes changed"
+    fail "$what: the program did not set $sets: $(head -c 300 "$WORK/bytes" | cat -v)"
+  diff -u "$WORK/before" "$WORK/after" >&2 || fail "$what: keyboard modes changed"
   kill "$TERM_PID" 2>/dev/null || true
   wait "$TERM_PID" 2>/dev/null || true
   TERM_PID=
 }
 
-check XTerm '\033[>4;2m\033[?1036s\033[?1036h' '>4;' xterm -geometry 80x25 -e
-check kitty '\033[>1u' '?0u' kitty -o remember_window_size=no -o initial_window_width=80c \
-  -o initial_window_height=25c
+XTERM=(xterm -geometry 80x25 -e)
+# kitty's own shortcuts (Ctrl+Tab is its next tab) cleared, so that the chords reach the program.
+KITTY=(kitty -o remember_window_size=no -o initial_window_width=80c -o initial_window_height=25c
+  -o clear_all_shortcuts=yes)
+XTERM_SETS='\033[>4;2m\033[?1036s\033[?1036h'
+KITTY_SETS='\033[>1u'
+# chord, its PC code
+CHORDS=("alt+a 30" "ctrl+Tab 148" "alt+Escape 1" "ctrl+KP_Subtract 142")
+for c in "${CHORDS[@]}"; do
+  set -- $c
+  check XTerm "$XTERM_SETS" '>4;' 5 "$1" "$2" "${XTERM[@]}"
+  # Esc with 5 right after it: the line "12" erased, then 5.
+  check kitty "$KITTY_SETS" '?0u' "1 2 Escape 5" "$1" "$2" "${KITTY[@]}"
+done
 echo ok
