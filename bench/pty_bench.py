@@ -52,6 +52,10 @@ class Pty:
             return False
         self.out += data
         self.last = time.monotonic()
+        # Answer the device-attributes request as a VT220-class terminal does, so start-up is
+        # timed as on a real terminal, not as the wait for one that never answers.
+        if b"\x1b[c" in data:
+            os.write(self.fd, b"\x1b[?62;22c")
         return True
 
     def until(self, needle, timeout=20.0):
