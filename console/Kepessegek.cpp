@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 // term.h defines macros with common names (lines, columns...): included last, used here only.
@@ -59,6 +60,12 @@ Mintak MintakBeolvas() {
     m.*mezo = Szoveg(nev);
   const int szinek = tigetnum(const_cast<char*>("colors"));
   m.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;
+  // Many terminals take xterm's entry without its left and right margins (VTE, alacritty,
+  // tmux): the margins are used only in xterm itself, which names its version to its children.
+  if (std::getenv("XTERM_VERSION") == nullptr) {
+    m.smglr.clear();
+    m.mgc.clear();
+  }
   return m;
 }
 

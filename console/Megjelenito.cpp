@@ -152,9 +152,7 @@ bool Megjelenito::EgeszTorles(std::string& ki, const Kepernyo& k, bool mind) {
 // rows do g where the cells of those rows outside the window are all one blank, which the
 // terminal's fill of the new rows can give back (any, where an erase takes the current
 // background; else its default colours only); then the window's part of the new rows is drawn
-// as any changed row. Only where they are not are margins used: many terminals take xterm's
-// entry, margins and all, without them (VTE, alacritty), and where they are ignored, the rows
-// scroll whole.
+// as any changed row. Margins, where the terminal has them, spare that drawing.
 std::optional<Megjelenito::Gorgethet> Megjelenito::TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const {
   if (!kep_.regio || g.ablak.y2 > magassag_ || g.ablak.x1 > szelesseg_) return std::nullopt;
   const Cella sajat = kep_.hatterTorles ? Cella{U' ', g.attr} : Ures;
@@ -167,8 +165,9 @@ std::optional<Megjelenito::Gorgethet> Megjelenito::TerminalGorgeti(const Keperny
       egyforma = (x >= g.ablak.x1 && x <= g.ablak.x2) || Latszik(kint, x, y);
     }
   }
-  if (egyforma) return Gorgethet{1, szelesseg_, kint};
+  if (egyforma && kint == sajat) return Gorgethet{1, szelesseg_, kint};
   if (sor_.VanMargo()) return Gorgethet{g.ablak.x1, std::min(g.ablak.x2, szelesseg_), sajat};
+  if (egyforma) return Gorgethet{1, szelesseg_, kint};
   return std::nullopt;
 }
 

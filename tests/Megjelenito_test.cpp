@@ -623,6 +623,7 @@ struct BejarasEset {
   konzol::Meret meret;
   Emulator emulator;
   double legfeljebb;  // the bytes against those at 80 x 25, at most
+  bool margok = false;  // left and right margins, as xterm has them
 };
 
 void PrintTo(const BejarasEset& e, std::ostream* os) { *os << e.nev; }
@@ -635,7 +636,7 @@ class NagyTerminal : public Megjelenites, public testing::WithParamInterface<Bej
 // what 80 x 25 does: blanks go out as erases, the window scrolls by the terminal's own scroll.
 TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
   const BejarasEset& e = GetParam();
-  konzol::Kepessegek kep;
+  konzol::Kepessegek kep = e.margok ? Margokkal() : konzol::Kepessegek{};
   kep.hatterTorles = e.emulator != Emulator::BceNelkul;
   const Futas f = Bejar(e.meret, kep);
   ASSERT_EQ(f.varasok.size(), teszt::Bejaras().size());
@@ -671,11 +672,12 @@ TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
 
 INSTANTIATE_TEST_SUITE_P(
     Megjelenito, NagyTerminal,
-    // With bce, each scroll of the window on the wider terminal fills its new row in the
-    // default colours for the cells beyond the window, and the window's part is erased in its
-    // own colours afterwards: that is most of what 256 x 128 costs more there.
+    // With bce but no margins, each scroll of the window on the wider terminal fills its new
+    // row in the default colours for the cells beyond the window, and the window's part is
+    // erased in its own colours afterwards: that is most of what 256 x 128 costs more there.
     testing::Values(BejarasEset{"bce, libvterm, 80x25", {80, 25}, Emulator::Libvterm, 1.0},
                     BejarasEset{"bce, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.4},
+                    BejarasEset{"bce and margins, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.3, true},
                     BejarasEset{"no bce, 80x25", {80, 25}, Emulator::BceNelkul, 1.0},
                     BejarasEset{"no bce, 256x128", {256, 128}, Emulator::BceNelkul, 1.0},
                     BejarasEset{"bce keeping the default text colour, 80x25", {80, 25}, Emulator::BceSzovegszinNelkul, 1.0},

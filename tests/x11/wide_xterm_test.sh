@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# In real xterm wider and taller than the program's window, which scrolls by the terminal's own
-# scroll there: the screens of the modification sections, as xterm prints them (its print
-# action, text only), are the expected rows, nothing beside them.
+# In real xterm wider and taller than the program's window, where the window scrolls within
+# left and right margins (xterm has them): the screens of the modification sections, as xterm
+# prints them (its print action, text only), are the expected rows, nothing beside them.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 need xterm script
@@ -50,6 +50,7 @@ since=$(stat -c %s "$WORK/bytes")
 keys x x
 shown 'TRUE' "$since"
 screen_is "$X/6-modositas.txt"
+grep -qaF $'\e[?69h' "$WORK/bytes" || fail "the window did not scroll within margins"
 since=$(stat -c %s "$WORK/bytes")
 keys x
 shown '10.:7' "$since"
