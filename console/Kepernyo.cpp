@@ -91,7 +91,7 @@ void Kepernyo::Novel(int szelesseg, int magassag) {
   const int h = std::max(magassag, magassag_);
   if (w == szelesseg_ && h == magassag_) return;
   std::vector<Cella> uj(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 1; y <= magassag_; ++y) std::copy_n(&Hely(1, y), szelesseg_, &uj[static_cast<std::size_t>((y - 1) * w)]);
+  for (int y = 1; y <= magassag_; ++y) std::copy_n(&Hely(1, y), szelesseg_, &uj[RacsIndex(w, 1, y)]);
   cellak_.swap(uj);
   sorok_.resize(static_cast<std::size_t>(h));
   std::iota(sorok_.begin(), sorok_.end(), 0);

@@ -1,6 +1,7 @@
 // The cell model of the screen: size, window, cursor, attribute and cells, with the console's
 // write rules. Pure data, no I/O; it records what changed for the renderer.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@ namespace konzol {
 using Attr = std::uint8_t;
 
 inline constexpr Attr KezdoAttr = 0x07;  // light grey on black, as a PC console starts
+
+// Where cell (x, y), 1-based as the screen counts, lies in the row-major store of a grid
+// `szelesseg` cells wide: the model, the renderer's shadow and the Windows frame index so.
+constexpr std::size_t RacsIndex(int szelesseg, int x, int y) {
+  return static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(szelesseg) + static_cast<std::size_t>(x - 1);
+}
 
 struct Cella {
   char32_t kar = U' ';
@@ -76,8 +83,7 @@ class Kepernyo {
 
  private:
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(sorok_[static_cast<std::size_t>(y - 1)]) * static_cast<std::size_t>(szelesseg_) +
-           static_cast<std::size_t>(x - 1);
+    return RacsIndex(szelesseg_, x, sorok_[static_cast<std::size_t>(y - 1)] + 1);
   }
   Cella& Hely(int x, int y) { return cellak_[Index(x, y)]; }
   void Sorlepes();  // one row down, scrolling at the window's bottom

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 // term.h defines macros with common names (lines, columns...): included last, used here only.
@@ -43,12 +45,36 @@ std::string Szoveg(const char* nev, const std::string& tartalek = {}) {
   return s == nullptr ? tartalek : PaddingNelkul(s);
 }
 
+// The renderer's templates: the entry's, xterm's where an essential one is missing.
+Mintak MintakBeolvas() {
+  Mintak m;
+  const Mintak x;
+  for (auto [mezo, nev] : {std::pair{&Mintak::cup, "cup"}, {&Mintak::cr, "cr"}, {&Mintak::el, "el"},
+                           {&Mintak::clear, "clear"}, {&Mintak::csr, "csr"}, {&Mintak::ind, "ind"},
+                           {&Mintak::setaf, "setaf"}, {&Mintak::setab, "setab"}})
+    m.*mezo = Szoveg(nev, x.*mezo);
+  for (auto [mezo, nev] : {std::pair{&Mintak::home, "home"}, {&Mintak::cuu1, "cuu1"}, {&Mintak::cud1, "cud1"},
+                           {&Mintak::cuf1, "cuf1"}, {&Mintak::cub1, "cub1"}, {&Mintak::cuu, "cuu"},
+                           {&Mintak::cud, "cud"}, {&Mintak::cuf, "cuf"}, {&Mintak::cub, "cub"},
+                           {&Mintak::ech, "ech"}, {&Mintak::smglr, "smglr"}, {&Mintak::mgc, "mgc"}})
+    m.*mezo = Szoveg(nev);
+  const int szinek = tigetnum(const_cast<char*>("colors"));
+  m.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;
+  // Many terminals take xterm's entry without its left and right margins (VTE, alacritty,
+  // tmux): the margins are used only in xterm itself, which names its version to its children.
+  if (std::getenv("XTERM_VERSION") == nullptr) {
+    m.smglr.clear();
+    m.mgc.clear();
+  }
+  return m;
+}
+
 }  // namespace
 
 std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r\x1b[H\x1b[2J" + kurzorMutat + kilep;
+  return alapSzin + "\x1b[r" + mintak.mgc + "\x1b[H\x1b[2J" + kurzorMutat + kilep;
 }
 
 Kepessegek Ismeretlen() {
@@ -70,6 +96,7 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   k.kurzorRejt = Szoveg("civis");
   k.kurzorMutat = Szoveg("cnorm");
   k.alapSzin = Szoveg("sgr0", k.alapSzin);
+  k.mintak = MintakBeolvas();
   for (const std::string& nev : kulcsNevek) {
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }

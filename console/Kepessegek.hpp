@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/Vezerlok.hpp"
+
 namespace konzol {
 
 struct Kepessegek {
@@ -20,6 +22,8 @@ struct Kepessegek {
   std::string kurzorRejt = "\x1b[?25l";  // civis
   std::string kurzorMutat = "\x1b[?25h";  // cnorm
   std::string alapSzin = "\x1b[0m";      // sgr0
+  // The strings the renderer draws with.
+  Mintak mintak;
   // The key strings the entry has, of the capabilities asked for: name and string.
   std::vector<std::pair<std::string, std::string>> kulcsok;
   // The keypad's application mode (smkx, rmkx), in which its keys differ from the main ones.
@@ -31,10 +35,10 @@ struct Kepessegek {
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;
-  // The bytes that give it back: default colours, no scroll region, the screen cleared in the
-  // default colours, the cursor shown, the main screen. The clearing is there whatever the
-  // entry says: a terminal may ignore the alternate screen (GNU screen by default, xterm's
-  // titeInhibit), and the shell must never start on the program's rows.
+  // The bytes that give it back: default colours, no scroll region nor margins, the screen
+  // cleared in the default colours, the cursor shown, the main screen. The clearing is there
+  // whatever the entry says: a terminal may ignore the alternate screen (GNU screen by default,
+  // xterm's titeInhibit), and the shell must never start on the program's rows.
   std::string Kilepo() const;
 };
 

@@ -11,29 +11,38 @@ namespace konzol {
 namespace {
 
 constexpr Cella Ures{U' ', KezdoAttr};  // a cell as the terminal's cleared screen shows it
+// Cells written ahead of a cursor that waits on erased ones.
+constexpr int Elore = 4;
+// Unchanged cells between two changes of a row that are rather written again than moved over.
+constexpr int Hatotav = 4;
 
 int Bajtok(char32_t k) { return k < 0x80 ? 1 : k < 0x800 ? 2 : k < 0x10000 ? 3 : 4; }
 
 // PC colour order to ANSI order: blue and red trade places.
 int Ansi(int c) { return ((c & 1) << 2) | (c & 2) | ((c >> 2) & 1); }
 
-int Eloter(Attr a) { return (a & 0x08 ? 90 : 30) + Ansi(a & 0x07); }
-int Hatter(Attr a) { return (a & 0x80 ? 100 : 40) + Ansi((a >> 4) & 0x07); }
-
-void Szam(std::string& ki, int n) { ki += std::to_string(n); }
+// ANSI colour numbers 0-15 of the attribute's foreground and background.
+int Eloter(Attr a) { return Ansi(a & 0x07) + (a & 0x08 ? 8 : 0); }
+int Hatter(Attr a) { return Ansi((a >> 4) & 0x07) + (a & 0x80 ? 8 : 0); }
 
 }  // namespace
 
 Megjelenito::Megjelenito(int szelesseg, int magassag, Kepessegek kepessegek)
     : kep_(std::move(kepessegek)),
+      sor_(kep_.mintak),
       szelesseg_(std::max(szelesseg, 1)),
       magassag_(std::max(magassag, 1)),
-      arnyek_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Ures) {}
+      arnyek_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Latott{Ures, true}) {
+  if (!kep_.regio) {  // no region: always the whole screen
+    regioFelso_ = 1;
+    regioAlso_ = magassag_;
+  }
+}
 
 void Megjelenito::Atmeretez(int szelesseg, int magassag) {
   szelesseg_ = std::max(szelesseg, 1);
   magassag_ = std::max(magassag, 1);
-  arnyek_.assign(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Ures);
+  arnyek_.assign(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Latott{Ures, true});
   teljes_ = true;
 }
 
@@ -46,10 +55,11 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
     TeljesTorles(ki);
     mind = true;
   } else {
+    if (regioAlso_ == 0) RegioBeallit(ki, 1, magassag_);
     const std::vector<Gorgetes>& gorgetesek = kepernyo.Gorgetesek();
     for (std::size_t i = 0; i < gorgetesek.size(); ++i) {
-      if (TerminalGorgeti(gorgetesek[i]))
-        Gorget(ki, kepernyo, gorgetesek[i], i + 1 == gorgetesek.size() ? &mind : nullptr);
+      if (const auto hogyan = TerminalGorgeti(kepernyo, gorgetesek[i]))
+        Gorget(ki, kepernyo, gorgetesek[i], *hogyan, i + 1 == gorgetesek.size() ? &mind : nullptr);
       else
         mind = true;
     }
@@ -58,24 +68,52 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
   const int w = std::min(kepernyo.Szelesseg(), szelesseg_);
   const int h = std::min(kepernyo.Magassag(), magassag_);
   for (int y = 1; y <= h; ++y) {
-    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, y, w);
+    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, y, 1, w);
   }
-  if (kepernyo.X() <= szelesseg_ && kepernyo.Y() <= magassag_) Mozgat(ki, kepernyo.X(), kepernyo.Y());
+  kurzorLatszik_ = kepernyo.X() <= w && kepernyo.Y() <= h;
+  if (kurzorLatszik_) Mozgat(ki, kepernyo.X(), kepernyo.Y());
   kepernyo.Atvesz();
   return ki;
 }
 
-// Default colours, no scroll region, a cleared screen: the state the shadow starts from.
+// Default colours, no scroll region nor margins, a cleared screen: the state the shadow starts
+// from.
 void Megjelenito::TeljesTorles(std::string& ki) {
   ki += kep_.alapSzin;
-  ki += "\x1b[r\x1b[H\x1b[2J";
-  arnyek_.assign(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Ures);
   attr_ = -1;
-  regioFelso_ = 1;
-  regioAlso_ = magassag_;
+  MargokBeallit(ki, 1, szelesseg_);
+  if (kep_.regio) {
+    RegioBeallit(ki, 1, magassag_);
+  } else {
+    regioFelso_ = 1;
+    regioAlso_ = magassag_;
+  }
+  ki += sor_.KepTorles();
+  std::fill(arnyek_.begin(), arnyek_.end(), Latott{Ures, true});
   kx_ = ky_ = 1;
   kIsmert_ = true;
   teljes_ = false;
+}
+
+// Margins of the whole row are none at all: the terminal's own setting is cleared.
+void Megjelenito::MargokBeallit(std::string& ki, int bal, int jobb) {
+  if (bal == 1 && jobb >= szelesseg_) {
+    if (margoBal_ != 0) ki += sor_.MargoTorles();
+    margoBal_ = margoJobb_ = 0;
+    return;
+  }
+  if (margoBal_ == bal && margoJobb_ == jobb) return;
+  ki += sor_.Margok(bal, jobb);
+  margoBal_ = bal;
+  margoJobb_ = jobb;
+  kIsmert_ = false;  // the margins' setting homes the cursor
+}
+
+void Megjelenito::RegioBeallit(std::string& ki, int felso, int also) {
+  ki += sor_.Regio(felso, also);
+  regioFelso_ = felso;
+  regioAlso_ = also;
+  kIsmert_ = false;  // the region's setting homes the cursor
 }
 
 // A cleared window in one blank attribute is cheaper as one erase of the whole screen than as
@@ -96,79 +134,89 @@ bool Megjelenito::EgeszTorles(std::string& ki, const Kepernyo& k, bool mind) {
     for (int x = 1; x <= szelesseg_; ++x) {
       const Cella& c = k.Cel(x, y);
       uresSor = uresSor && c == ures;
-      egyezik = egyezik && c == Arny(x, y);
-      if (c != ures && c == Arny(x, y)) koltseg += Bajtok(Rajzolando(c.kar));
+      egyezik = egyezik && Latszik(c, x, y);
+      if (c != ures && Latszik(c, x, y)) koltseg += Bajtok(Rajzolando(c.kar));
     }
     if (uresSor && !egyezik) nyereseg += 6;
   }
   if (nyereseg <= koltseg) return false;
   AttrBeallit(ki, ures.attr);
-  ki += "\x1b[2J";
-  std::fill(arnyek_.begin(), arnyek_.end(), ures);
+  ki += sor_.KepTorles();
+  kx_ = ky_ = 1;
+  kIsmert_ = true;
+  std::fill(arnyek_.begin(), arnyek_.end(), Latott{ures, true});
   return true;
 }
 
-// Only whole terminal rows can be scrolled by the terminal itself.
-bool Megjelenito::TerminalGorgeti(const Gorgetes& g) const {
-  return kep_.regio && g.ablak.x1 == 1 && g.ablak.x2 == szelesseg_ && g.ablak.y2 <= magassag_;
+// The terminal scrolls whole rows of its region, or within left and right margins. Whole
+// rows do g where the cells of those rows outside the window are all one blank, which the
+// terminal's fill of the new rows can give back (any, where an erase takes the current
+// background; else its default colours only); then the window's part of the new rows is drawn
+// as any changed row. Margins, where the terminal has them, spare that drawing.
+std::optional<Megjelenito::Gorgethet> Megjelenito::TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const {
+  if (!kep_.regio || g.ablak.y2 > magassag_ || g.ablak.x1 > szelesseg_) return std::nullopt;
+  const Cella sajat = kep_.hatterTorles ? Cella{U' ', g.attr} : Ures;
+  const int w = std::min(k.Szelesseg(), szelesseg_);
+  if (g.ablak.x1 == 1 && g.ablak.x2 >= w && w == szelesseg_) return Gorgethet{1, szelesseg_, sajat};
+  const Cella kint = Arny(g.ablak.x1 == 1 ? szelesseg_ : 1, g.ablak.y1).cella;
+  bool egyforma = kint.kar == U' ' && (kep_.hatterTorles || kint == Ures);
+  for (int y = g.ablak.y1; egyforma && y <= g.ablak.y2; ++y) {
+    for (int x = 1; egyforma && x <= szelesseg_; ++x) {
+      egyforma = (x >= g.ablak.x1 && x <= g.ablak.x2) || Latszik(kint, x, y);
+    }
+  }
+  if (egyforma && kint == sajat) return Gorgethet{1, szelesseg_, kint};
+  if (sor_.VanMargo()) return Gorgethet{g.ablak.x1, std::min(g.ablak.x2, szelesseg_), sajat};
+  if (egyforma) return Gorgethet{1, szelesseg_, kint};
+  return std::nullopt;
 }
 
-// Line feeds on the bottom row of a scroll region set to the window; the terminal fills the
-// new rows with the current background (bce) or its default colours, and the shadow follows
-// it. Before the last scroll of a frame, the rows it moves are drawn where they stand now,
-// mostly the cursor's row, so text and line end go out in the order they were written.
-void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const bool* mind) {
+// Line feeds on the bottom row of a scroll region set to the window's rows (and margins to its
+// columns, if so); the new rows take the fill, and the shadow follows. Before the last scroll of
+// a frame, the rows it moves are drawn where they stand now, mostly the cursor's row, so text
+// and line end go out in the order they were written.
+void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const Gorgethet& hogyan,
+                         const bool* mind) {
   const int felso = g.ablak.y1;
   const int also = g.ablak.y2;
   const int n = std::min(g.sorok, also - felso + 1);
+  const int jobb = std::min(hogyan.jobb, k.Szelesseg());
   if (mind != nullptr) {
     for (int y = felso; y <= also - n; ++y) {
-      if (*mind || k.Piszkos(y)) Sor(ki, k, y, y + n, szelesseg_);
+      if (*mind || k.Piszkos(y)) Sor(ki, k, y, y + n, hogyan.bal, jobb);
     }
   }
-  if (regioFelso_ != felso || regioAlso_ != also) {
-    ki += "\x1b[";
-    if (felso != 1 || also != magassag_) {
-      Szam(ki, felso);
-      ki += ';';
-      Szam(ki, also);
-    }
-    ki += 'r';
-    regioFelso_ = felso;
-    regioAlso_ = also;
-    kIsmert_ = false;  // the region's setting homes the cursor
-  }
-  AttrBeallit(ki, g.attr);
-  Mozgat(ki, 1, also);
-  ki.append(static_cast<std::size_t>(n), '\n');
+  MargokBeallit(ki, hogyan.bal, hogyan.jobb);
+  if (regioFelso_ != felso || regioAlso_ != also) RegioBeallit(ki, felso, also);
+  // Where an erase takes the current background, the fill is in the colours set; the
+  // shadow's blank is the terminal's default ones.
+  if (kep_.hatterTorles && hogyan.kitoltes == Ures)
+    AlapSzin(ki);
+  else
+    AttrBeallit(ki, kep_.hatterTorles ? hogyan.kitoltes.attr : g.attr);
+  Mozgat(ki, hogyan.bal, also);
+  for (int i = 0; i < n; ++i) ki += sor_.Gorgetes();
 
-  const auto sor = [this](int y) { return arnyek_.begin() + (y - 1) * szelesseg_; };
-  std::copy(sor(felso + n), sor(also + 1), sor(felso));
-  std::fill(sor(also - n + 1), sor(also + 1), kep_.hatterTorles ? Cella{U' ', g.attr} : Ures);
+  const int szeles = hogyan.jobb - hogyan.bal + 1;
+  for (int y = felso; y <= also; ++y) {
+    Latott* cel = &Arny(hogyan.bal, y);
+    if (y <= also - n)
+      std::copy_n(&Arny(hogyan.bal, y + n), szeles, cel);
+    else
+      std::fill_n(cel, szeles, Latott{hogyan.kitoltes, true});
+  }
 }
 
-// Model row ym onto terminal row y, left to right; a trailing run of blanks in one attribute is
-// erased to the end of the line where that is cheaper than writing it.
-void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w) {
-  int uresTol = w + 1;
-  const Cella ures{U' ', k.Cel(w, ym).attr};
-  // Without bce an erase gives only the default colours, which the shadow's blank is.
-  if (w == szelesseg_ && (kep_.hatterTorles || ures == Ures)) {
-    while (uresTol > 1 && k.Cel(uresTol - 1, ym) == ures) --uresTol;
-  }
-  for (int x = 1; x <= w; ++x) {
+// Model row ym onto terminal row y, left to right; runs of blanks are erased where that is
+// cheaper than writing them.
+void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int x1, int w) {
+  for (int x = x1; x <= w; ++x) {
     const Cella& m = k.Cel(x, ym);
-    if (m == Arny(x, y)) continue;
-    if (x >= uresTol) {
-      int utolso = w;
-      while (k.Cel(utolso, ym) == Arny(utolso, y)) --utolso;
-      // Writing the last column would also leave the cursor lost in a pending wrap.
-      if (utolso == szelesseg_ || utolso - x + 1 > 3) {
-        Mozgat(ki, x, y);
-        AttrBeallit(ki, m.attr);
-        ki += "\x1b[K";
-        std::fill(&Arny(x, y), &Arny(w, y) + 1, m);
-        return;
+    if (Latszik(m, x, y)) continue;
+    if (m.kar == U' ') {
+      if (const int vege = Uresek(ki, k, x, ym, y, w); vege > 0) {
+        x = vege;
+        continue;
       }
     }
     Hezag(ki, k, x, ym, y);
@@ -178,10 +226,52 @@ void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int w) 
   }
 }
 
+// The run of blanks from (x, y), which differs from the shadow there, as one erase: to the end
+// of the row where the run reaches the terminal's last column, else of its cells (ech). Without
+// bce an erase gives only the default colours, which the shadow's blank is. Returns the last
+// column it took, or 0 where writing the blanks is cheaper.
+int Megjelenito::Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y, int w) {
+  const Cella m = k.Cel(x, ym);
+  if (!kep_.hatterTorles && m != Ures) return 0;
+  // A written cell the cursor will stand on stays written (see Varakozas): an erase of it
+  // would cost a write of its own at the wait.
+  const bool kurzorSora = ym == y && k.Y() == y && k.X() >= x && !Arny(k.X(), y).torolt;
+  if (kurzorSora && k.X() == x) return 0;
+  int vege = x;
+  while (vege < w && k.Cel(vege + 1, ym) == m && !(kurzorSora && vege + 1 == k.X())) ++vege;
+  int utolso = vege;  // the last cell of the run that differs
+  while (Latszik(k.Cel(utolso, ym), utolso, y)) --utolso;
+  const std::size_t n = static_cast<std::size_t>(utolso - x + 1);
+  std::string torles;
+  int torolIg = utolso;
+  if (vege == szelesseg_ && (utolso == szelesseg_ || n > sor_.SorVegeig().size())) {
+    // Writing the last column would also leave the cursor lost in a pending wrap.
+    torles = sor_.SorVegeig();
+    torolIg = szelesseg_;
+  } else {
+    // The erase leaves the cursor at the run's start: where the row changes again just after
+    // the run, a move over it is to be paid too.
+    torles = sor_.Torles(static_cast<int>(n));
+    int kovetkezo = utolso + 1;
+    while (kovetkezo <= w && kovetkezo - utolso <= Hatotav && Latszik(k.Cel(kovetkezo, ym), kovetkezo, y)) ++kovetkezo;
+    const bool folytatodik = kovetkezo <= w && kovetkezo - utolso <= Hatotav;
+    // Where the row has no more changes, blanks written would leave the cursor further on:
+    // no cheaper, so a tie goes to the erase.
+    const std::size_t ara = torles.size() + (folytatodik ? sor_.Jobbra(kovetkezo - x).size() : 0);
+    if (torles.empty() || (folytatodik ? n <= ara : n < ara)) return 0;
+  }
+  Mozgat(ki, x, y);
+  AttrBeallit(ki, m.attr);
+  ki += torles;
+  Torolt(x, torolIg, y, m);
+  return utolso;
+}
+
 // Rewrites the few unchanged cells between the cursor and (x, y) when that costs fewer bytes
 // than a move over them.
 void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y) {
-  if (!kIsmert_ || ky_ != y || kx_ >= x || x - kx_ > 4) return;
+  if (!kIsmert_ || ky_ != y || kx_ >= x || x - kx_ > Hatotav) return;
+  if (margoBal_ != 0 && Margon(kx_) && x > margoJobb_) return;  // a wrap would wait at the margin
   int bajt = 0;
   for (int i = kx_; i < x; ++i) {
     const Cella& c = k.Cel(i, ym);
@@ -192,60 +282,87 @@ void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y
   for (int i = kx_; i < x; ++i) Rajzol(ki, i, y, k.Cel(i, ym));
 }
 
-// The shortest bytes that take the cursor to (x, y). Line feed, cursor up and down are used only
-// where the scroll region cannot stop or scroll them; line feed only to the first column, so a
-// terminal that turns LF into CR LF still lands right.
-std::string Megjelenito::Lepes(int x, int y) const {
+std::string Megjelenito::Varakozas() {
   std::string ki;
-  if (kIsmert_ && kx_ == x && ky_ == y) return ki;
-  std::string abszolut = "\x1b[";
-  if (y != 1 || x != 1) Szam(abszolut, y);
-  if (x != 1) {
-    abszolut += ';';
-    Szam(abszolut, x);
-  }
-  abszolut += 'H';
-  if (!kIsmert_ || regioAlso_ == 0) return abszolut;
+  if (teljes_ || !kurzorLatszik_ || !kIsmert_) return ki;  // a repaint is due: nothing is known
+  const int x = kx_;
+  const int y = ky_;
+  const Latott alatta = Arny(x, y);
+  if (!alatta.torolt || alatta.cella == Ures) return ki;
+  // Never the last column nor a right margin the cursor is within: the wrap would wait there.
+  const int hatar = std::min({x + Elore - 1, szelesseg_ - 1, margoBal_ != 0 && Margon(x) ? margoJobb_ - 1 : szelesseg_});
+  int vege = x;
+  while (vege < hatar && Arny(vege + 1, y).torolt && Arny(vege + 1, y).cella == alatta.cella) ++vege;
+  AttrBeallit(ki, alatta.cella.attr);
+  for (int i = x; i <= vege; ++i) Rajzol(ki, i, y, alatta.cella);
+  Mozgat(ki, x, y);
+  return ki;
+}
 
-  // A terminal stops cursor up and down at a margin they would cross, and a line feed on the
-  // bottom margin scrolls; from either side of the region.
+// The shortest bytes that take the cursor to (x, y): the absolute move, or a relative one
+// from where the cursor is known to be.
+std::string Megjelenito::Lepes(int x, int y) const {
+  if (kIsmert_ && kx_ == x && ky_ == y) return {};
+  std::string ki = sor_.Cim(x, y);
+  if (!kIsmert_) return ki;
+  for (const std::optional<std::string>& relativ : {Relativ(x, y), ElsoOszlopon(x, y)}) {
+    if (relativ && relativ->size() < ki.size()) ki = *relativ;
+  }
+  return ki;
+}
+
+// Up or down first, then along the row; none where the terminal lacks a move it needs or a
+// margin would stop it. Down to the first column by carriage return and line feeds.
+std::optional<std::string> Megjelenito::Relativ(int x, int y) const {
+  std::string ki;
   int oszlop = kx_;
-  const int dy = y - ky_;
-  if (dy > 0) {
-    if (ky_ <= regioAlso_ && y > regioAlso_) return abszolut;
-    if (x == 1 && dy <= 3) {
-      if (oszlop != 1) ki += '\r';
-      ki.append(static_cast<std::size_t>(dy), '\n');
-      oszlop = 1;
+  if (y != ky_) {
+    if (MargotAtlep(y)) return std::nullopt;
+    if (y < ky_) {
+      ki = sor_.Fel(ky_ - y);
     } else {
-      ki += "\x1b[";
-      if (dy > 1) Szam(ki, dy);
-      ki += 'B';
+      if (x == 1 && oszlop != 1) {
+        const std::optional<std::string> vissza = Vizszintes(oszlop, 1);
+        if (!vissza) return std::nullopt;
+        ki = *vissza;
+        oszlop = 1;
+      }
+      const std::string le = sor_.Le(y - ky_, x == 1);
+      if (le.empty()) return std::nullopt;
+      ki += le;
     }
-  } else if (dy < 0) {
-    if (ky_ >= regioFelso_ && y < regioFelso_) return abszolut;
-    ki += "\x1b[";
-    if (dy < -1) Szam(ki, -dy);
-    ki += 'A';
+    if (ki.empty()) return std::nullopt;
   }
+  const std::optional<std::string> vizszintes = Vizszintes(oszlop, x);
+  if (!vizszintes) return std::nullopt;
+  return ki + *vizszintes;
+}
 
-  if (x == 1 && oszlop != 1) {
-    ki += '\r';
-  } else if (x < oszlop) {
-    const int d = oszlop - x;
-    if (d <= 3) {
-      ki.append(static_cast<std::size_t>(d), '\b');
-    } else {
-      ki += "\x1b[";
-      Szam(ki, d);
-      ki += 'D';
-    }
-  } else if (x > oszlop) {
-    ki += "\x1b[";
-    if (x - oszlop > 1) Szam(ki, x - oszlop);
-    ki += 'C';
-  }
-  return ki.size() < abszolut.size() ? ki : abszolut;
+// Down by way of the first column: carriage return, line feeds, then along the row.
+std::optional<std::string> Megjelenito::ElsoOszlopon(int x, int y) const {
+  if (y <= ky_ || x == 1 || MargotAtlep(y) || !Vizszintes(1, x)) return std::nullopt;
+  std::string ki = sor_.Le(y - ky_, true);
+  const std::string jobbra = sor_.Jobbra(x - 1);
+  if (ki.empty() || jobbra.empty()) return std::nullopt;
+  return sor_.Kocsivissza() + ki + jobbra;
+}
+
+// Within margins, a step stops at them and a carriage return goes to the left one: no move
+// across them, none to the first column unless the left one is there.
+std::optional<std::string> Megjelenito::Vizszintes(int honnan, int x) const {
+  if (x == honnan) return std::string();
+  if (margoBal_ != 0 && (margoBal_ != 1 || Margon(honnan) != Margon(x))) return std::nullopt;
+  std::string ki = x == 1 ? sor_.Kocsivissza() : x < honnan ? sor_.Balra(honnan - x) : sor_.Jobbra(x - honnan);
+  if (ki.empty()) return std::nullopt;
+  return ki;
+}
+
+// A terminal stops cursor up and down at a margin they would cross, and a line feed on the
+// bottom margin scrolls; from either side of the region. An unknown region stops any.
+bool Megjelenito::MargotAtlep(int y) const {
+  if (regioAlso_ == 0) return true;
+  if (y > ky_) return ky_ <= regioAlso_ && y > regioAlso_;
+  return ky_ >= regioFelso_ && y < regioFelso_;
 }
 
 void Megjelenito::Mozgat(std::string& ki, int x, int y) {
@@ -255,27 +372,34 @@ void Megjelenito::Mozgat(std::string& ki, int x, int y) {
   kIsmert_ = true;
 }
 
-// Sends only the half of the SGR that changes.
+// Sends only the half of the colours that changes.
 void Megjelenito::AttrBeallit(std::string& ki, Attr a) {
   if (attr_ == a) return;
   const bool eloter = attr_ < 0 || Eloter(static_cast<Attr>(attr_)) != Eloter(a);
   const bool hatter = attr_ < 0 || Hatter(static_cast<Attr>(attr_)) != Hatter(a);
-  ki += "\x1b[";
-  if (eloter) Szam(ki, Eloter(a));
-  if (eloter && hatter) ki += ';';
-  if (hatter) Szam(ki, Hatter(a));
-  ki += 'm';
+  ki += sor_.Szin(eloter ? Eloter(a) : -1, hatter ? Hatter(a) : -1);
   attr_ = a;
+}
+
+void Megjelenito::AlapSzin(std::string& ki) {
+  if (attr_ < 0) return;
+  ki += kep_.alapSzin;
+  attr_ = -1;
 }
 
 // The cell at the cursor, which stands at (x, y) in the cell's attribute.
 void Megjelenito::Rajzol(std::string& ki, int x, int y, const Cella& c) {
   Hozzafuz(ki, Rajzolando(c.kar));
-  Arny(x, y) = c;
-  if (x < szelesseg_)
+  Arny(x, y) = {c, false};
+  // The last column, or the right margin from within the margins: the wrap is pending there.
+  if (x < szelesseg_ && !(margoBal_ != 0 && x == margoJobb_ && Margon(x)))
     kx_ = x + 1;
   else
     kIsmert_ = false;
+}
+
+void Megjelenito::Torolt(int x1, int x2, int y, const Cella& c) {
+  std::fill(&Arny(x1, y), &Arny(x2, y) + 1, Latott{c, true});
 }
 
 }  // namespace konzol

@@ -270,6 +270,9 @@ void TerminalEszkoz::UresitCso() {
 // A timed wait that a signal interrupts goes on for the time left.
 Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
   auto& jel = jelek::allapot;
+  if (varakozasMs < 0) {  // a wait for a person: the cursor's cell shown as the renderer wants it
+    if (const std::string b = megjelenito_.Varakozas(); !b.empty()) MindetIr(keszlet_.Ki(b));
+  }
   const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(std::max(varakozasMs, 0));
   for (;;) {
     if (jel.felfuggesztes) {

@@ -45,9 +45,7 @@ class WinKeret {
   std::vector<WinSzakasz> Keret(Kepernyo& kepernyo);
 
  private:
-  WinCella& Arny(int x, int y) {
-    return arnyek_[static_cast<std::size_t>(y * meret_.szelesseg + x)];
-  }
+  WinCella& Arny(int x, int y) { return arnyek_[RacsIndex(meret_.szelesseg, x + 1, y + 1)]; }  // 0-based
   // The row's cells from the model (blanks beyond it); the run that differs, if any.
   void Sor(const Kepernyo& k, int y, bool egesz, std::vector<WinSzakasz>& ki);
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <ostream>
 #include <sstream>
@@ -10,8 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "console/Kepernyo.hpp"
+#include "console/Konzol.hpp"
 #include "console/Utf8.hpp"
+#include "driver/Proba.hpp"
+#include "support/BceNelkul.hpp"
+#include "support/Bejaras.hpp"
+#include "support/SzkriptKonzol.hpp"
 #include "support/Vterm.hpp"
 
 #ifdef TOMB_VTERM
@@ -28,10 +38,29 @@ bool Biztos(char32_t k) { return (k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0
 
 int PcHatter(Attr a) { return ((a >> 4) & 0x07) | (a & 0x80 ? 8 : 0); }
 
+// The no-bce emulator seen as the libvterm one is, for the same judgement of a screen.
+class BceNelkulNezet {
+ public:
+  explicit BceNelkulNezet(const teszt::BceNelkul& v, int w, int h) : v_(v), w_(w), h_(h) {}
+  int Szelesseg() const { return w_; }
+  int Magassag() const { return h_; }
+  std::u32string Cella(int x, int y) const { return std::u32string(1, v_.Cel(x, y).kar); }
+  int CellaSzelesseg(int, int) const { return 1; }
+  int Eloter(int x, int y) const { return v_.Cel(x, y).eloter; }
+  int Hatter(int x, int y) const { return v_.Cel(x, y).hatter; }
+  int X() const { return v_.X(); }
+  int Y() const { return v_.Y(); }
+
+ private:
+  const teszt::BceNelkul& v_;
+  int w_, h_;
+};
+
 // The emulator shows the model: every cell of the part that fits, its colours, the cursor.
 // Another character than a safe one must at least take exactly one cell, so nothing drifts.
 // Default colours are accepted only on blanks in 0x07, which the cleared terminal already shows.
-testing::AssertionResult Mutatja(const Kepernyo& k, const Vterm& v) {
+template <class Emulator>
+testing::AssertionResult Mutatja(const Kepernyo& k, const Emulator& v) {
   std::ostringstream hibak;
   int db = 0;
   const auto hiba = [&](int x, int y, const std::string& mi) {
@@ -82,6 +111,14 @@ struct Allvany {
   Megjelenito m;
   Vterm v;
 };
+
+// xterm's capabilities with its left and right margins, as its entry has them.
+konzol::Kepessegek Margokkal() {
+  konzol::Kepessegek kep;
+  kep.mintak.smglr = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";
+  kep.mintak.mgc = "\x1b[?69l";
+  return kep;
+}
 
 class Megjelenites : public testing::Test {
  protected:
@@ -146,6 +183,7 @@ struct GorgetesEset {
   int w, h;                  // the model and the terminal
   konzol::Ablak ablak;
   int soronkentFrissit;      // a frame after every n lines written
+  bool margok = false;       // the terminal has left and right margins
 };
 
 void PrintTo(const GorgetesEset& e, std::ostream* os) { *os << e.nev; }
@@ -158,6 +196,9 @@ const GorgetesEset GorgetesEsetek[] = {
     {"keskenyebb ablak", 80, 25, {10, 5, 40, 15}, 1},
     {"80x25 ablak szelesebb kepernyon", 100, 30, {1, 1, 80, 25}, 2},
     {"egysoros ablak", 80, 25, {1, 25, 80, 25}, 1},
+    {"keskenyebb ablak margokkal", 80, 25, {10, 5, 40, 15}, 1, true},
+    {"80x25 ablak szelesebb kepernyon margokkal", 100, 30, {1, 1, 80, 25}, 2, true},
+    {"jobb szelig ero ablak margokkal", 100, 30, {50, 3, 100, 20}, 3, true},
 };
 
 class Gorgetes : public Megjelenites, public testing::WithParamInterface<GorgetesEset> {};
@@ -166,6 +207,7 @@ class Gorgetes : public Megjelenites, public testing::WithParamInterface<Gorgete
 TEST_P(Gorgetes, AzEmulatorAModelltMutatja) {
   const GorgetesEset& e = GetParam();
   Allvany a(e.w, e.h);
+  if (e.margok) a.m = Megjelenito(e.w, e.h, Margokkal());
   a.Szin(0x1F);
   for (int y = 1; y < e.h; ++y) a.Ir(Kitolto(y, e.w) + U"\r\n");
   a.Frissit();
@@ -309,10 +351,11 @@ TEST_F(Megjelenites, MagyarBetukOnmagukkent) {
 struct VeletlenEset {
   int w, h, tw, th;
   unsigned mag;
+  bool margok = false;
 };
 
 void PrintTo(const VeletlenEset& e, std::ostream* os) {
-  *os << e.w << "x" << e.h << " on " << e.tw << "x" << e.th << ", seed " << e.mag;
+  *os << e.w << "x" << e.h << " on " << e.tw << "x" << e.th << ", seed " << e.mag << (e.margok ? ", margins" : "");
 }
 
 class Veletlen : public Megjelenites, public testing::WithParamInterface<VeletlenEset> {};
@@ -320,6 +363,7 @@ class Veletlen : public Megjelenites, public testing::WithParamInterface<Veletle
 TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
   const VeletlenEset& e = GetParam();
   Allvany a(e.w, e.h, e.tw, e.th);
+  if (e.margok) a.m = Megjelenito(e.tw, e.th, Margokkal());
   std::mt19937 g(e.mag);
   const auto kocka = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
   const konzol::Ablak ablakok[] = {{1, 1, e.w, e.h},           {1, 1, 80, 25},
@@ -369,7 +413,9 @@ TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
 INSTANTIATE_TEST_SUITE_P(Megjelenito, Veletlen,
                          testing::Values(VeletlenEset{80, 25, 80, 25, 1}, VeletlenEset{80, 25, 80, 25, 2},
                                          VeletlenEset{100, 30, 100, 30, 3}, VeletlenEset{80, 25, 100, 30, 4},
-                                         VeletlenEset{80, 25, 70, 20, 5}));
+                                         VeletlenEset{80, 25, 70, 20, 5}, VeletlenEset{80, 25, 80, 25, 6, true},
+                                         VeletlenEset{100, 30, 100, 30, 7, true},
+                                         VeletlenEset{80, 25, 100, 30, 8, true}));
 
 // A full 80 x 25 screen of text, in the program's colours.
 void TeliKepernyo(Allvany& a) {
@@ -464,6 +510,180 @@ TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
   a.Ir(U"\n\rkovetkezo");
   EXPECT_LE(a.Frissit(), std::string("\r\nkovetkezo").size() + 2);
 }
+
+// A terminal whose entry has strings of its own: cursor addressing by HVP, a step left that is
+// no backspace, eight colours (the brighter eight then xterm's), no ech. The renderer draws
+// with those, and the screens still come out right.
+TEST_F(Megjelenites, AzEntryKarakterlancaivalRajzol) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tomb-terminfo-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "forras") << "tomb-proba-teszt|a terminal with strings of its own,\n"
+                                   "\tcup=\\E[%i%p1%d;%p2%df, cub1=\\E[D, ech@, colors#8,\n"
+                                   "\tsetaf=\\E[3%p1%dm, setab=\\E[4%p1%dm, use=xterm-256color,\n";
+  const std::string tic = "tic -x -o " + dir.string() + " " + (dir / "forras").string() + " 2>/dev/null";
+  if (std::system(tic.c_str()) != 0) GTEST_SKIP() << "no tic";
+  setenv("TERMINFO", dir.c_str(), 1);
+  const konzol::Kepessegek kep = konzol::Lekerdez("tomb-proba-teszt");
+  unsetenv("TERMINFO");
+  std::filesystem::remove_all(dir);
+
+  Allvany a(80, 25);
+  a.m = Megjelenito(80, 25, kep);
+  std::string bajtok;
+  const auto frissit = [&] {
+    const std::string b = a.m.Keret(a.k);
+    a.v.Bemenet(b);
+    bajtok += b;
+  };
+  a.Szin(0x70);
+  a.k.Torol();
+  a.Ir(U"e?");
+  frissit();
+  a.Szin(0x1E);  // bright yellow on blue
+  a.Ir(U"sárga kéken\r\n\n\n      ");
+  a.Szin(0x70);
+  a.Ir(U"12");
+  frissit();
+  a.k.Visszatorol();
+  frissit();
+  ASSERT_TRUE(a.k.AblakBeallit(10, 10, 30, 12));
+  a.Szin(0xC2);
+  a.k.Torol();
+  a.Ir(U"ablakban");
+  frissit();
+  EXPECT_TRUE(Mutatja(a.k, a.v));
+  EXPECT_NE(bajtok.find("f"), std::string::npos) << bajtok;
+  EXPECT_EQ(bajtok.find('\b'), std::string::npos) << "a backspace where the entry steps left otherwise";
+  EXPECT_NE(bajtok.find("\x1b[D"), std::string::npos);
+  EXPECT_NE(bajtok.find("\x1b[93"), std::string::npos) << "bright yellow by xterm's string";
+  for (std::size_t i = bajtok.find("\x1b["); i != std::string::npos; i = bajtok.find("\x1b[", i + 1)) {
+    const std::size_t vege = bajtok.find_first_not_of("0123456789;", i + 2);
+    ASSERT_NE(vege, std::string::npos);
+    EXPECT_NE(bajtok[vege], 'X') << "an erase of characters the entry lacks";
+    EXPECT_FALSE(bajtok[vege] == 'H' && vege > i + 2) << "xterm's cursor addressing, not the entry's";
+  }
+}
+
+// Backspace at a prompt is a step back, a blank and a step back, before the first scroll and
+// after it, also where the window is a part of a wider terminal.
+TEST_F(Megjelenites, VisszatorlesLegfeljebbNegyBajt) {
+  struct Eset {
+    const char* nev;
+    konzol::Meret meret;
+    int sorokElotte;  // lines written before the prompt; past the window's height, it scrolls
+  };
+  const Eset esetek[] = {{"before the first scroll", {80, 25}, 3},
+                         {"after scrolls", {80, 25}, 40},
+                         {"80 x 25 window on 256 x 128, after scrolls", {256, 128}, 40}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    teszt::SzkriptKonzol kt({"1", "2", "\x7f", "\x7f", "5\r"}, e.meret);
+    konzol::AblakBeallit(1, 1, 80, 25);
+    konzol::HatterSzin(7);
+    konzol::SzovegSzin(0);
+    konzol::AblakTorles();
+    for (int i = 0; i < e.sorokElotte; ++i) {
+      konzol::SzovegIr("sor " + std::to_string(i));
+      konzol::SorVege();
+    }
+    konzol::SzovegIr("e?");
+    EXPECT_EQ(konzol::EgeszOlvas(), 5);
+    const auto& bajtok = kt.eszkoz.bajtokVarasnal;
+    ASSERT_EQ(bajtok.size(), 5u);
+    for (std::size_t i : {3u, 4u}) EXPECT_LE(bajtok[i] - bajtok[i - 1], 4u) << "Backspace " << i - 2;
+
+    Vterm v(e.meret.szelesseg, e.meret.magassag);
+    v.Bemenet(std::string_view(kt.eszkoz.kiirt).substr(0, bajtok[4]));
+    const Kepernyo& utolso = kt.eszkoz.varakozasKepek[4];
+    EXPECT_TRUE(Mutatja(utolso, v));
+  }
+}
+
+// The walkthrough's bytes and screens, the program run on the scripted device.
+struct Futas {
+  std::string bajtok;
+  std::vector<std::size_t> varasok;  // the bytes written by each wait
+  std::vector<Kepernyo> kepek;       // the model at each wait
+};
+
+Futas Bejar(konzol::Meret meret, const konzol::Kepessegek& kep) {
+  teszt::SzkriptKonzol kt({}, meret, kep);
+  for (const auto& b : teszt::Bejaras()) kt.eszkoz.Gepel(b);
+  try {
+    proba::Futtat();
+  } catch (const konzol::KonzolLeallas&) {
+  }
+  return {kt.eszkoz.kiirt, kt.eszkoz.bajtokVarasnal, kt.eszkoz.varakozasKepek};
+}
+
+enum class Emulator { Libvterm, BceNelkul, BceSzovegszinNelkul };
+
+struct BejarasEset {
+  const char* nev;
+  konzol::Meret meret;
+  Emulator emulator;
+  double legfeljebb;  // the bytes against those at 80 x 25, at most
+  bool margok = false;  // left and right margins, as xterm has them
+};
+
+void PrintTo(const BejarasEset& e, std::ostream* os) { *os << e.nev; }
+
+class NagyTerminal : public Megjelenites, public testing::WithParamInterface<BejarasEset> {};
+
+// Every screen of the walkthrough right on the terminal from the renderer's bytes alone, the
+// cell under the cursor black on light grey at every wait in the window (a terminal that draws
+// the cursor in the cell's text colour shows it), and a terminal of 256 x 128 costing about
+// what 80 x 25 does: blanks go out as erases, the window scrolls by the terminal's own scroll.
+TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
+  const BejarasEset& e = GetParam();
+  konzol::Kepessegek kep = e.margok ? Margokkal() : konzol::Kepessegek{};
+  kep.hatterTorles = e.emulator != Emulator::BceNelkul;
+  const Futas f = Bejar(e.meret, kep);
+  ASSERT_EQ(f.varasok.size(), teszt::Bejaras().size());
+  Vterm vt(e.meret.szelesseg, e.meret.magassag);
+  teszt::BceNelkul bn(e.meret.szelesseg, e.meret.magassag, kep.hatterTorles);
+  const BceNelkulNezet nezet(bn, e.meret.szelesseg, e.meret.magassag);
+  std::size_t hol = 0;
+  for (std::size_t i = 0; i < f.varasok.size(); ++i) {
+    SCOPED_TRACE("wait " + std::to_string(i));
+    const std::string_view resz = std::string_view(f.bajtok).substr(hol, f.varasok[i] - hol);
+    hol = f.varasok[i];
+    const Kepernyo& k = f.kepek[i];
+    if (e.emulator == Emulator::Libvterm) {
+      vt.Bemenet(resz);
+      ASSERT_TRUE(Mutatja(k, vt));
+      continue;
+    }
+    bn.Bemenet(resz);
+    ASSERT_TRUE(Mutatja(k, nezet));
+    if (k.X() <= 80 && k.Y() <= 25) {
+      const teszt::BceNelkul::Cella& c = bn.Cel(k.X(), k.Y());
+      EXPECT_EQ(c.eloter, 0) << "text colour under the cursor at " << k.X() << "," << k.Y();
+      EXPECT_EQ(c.hatter, 7) << "background under the cursor at " << k.X() << "," << k.Y();
+    }
+  }
+  EXPECT_TRUE(bn.Ismeretlenek().empty()) << "a sequence the emulator does not know: " << bn.Ismeretlenek()[0];
+  const std::size_t alap = Bejar(konzol::AlapMeret, kep).bajtok.size();
+  EXPECT_LE(static_cast<double>(f.bajtok.size()), e.legfeljebb * static_cast<double>(alap))
+      << f.bajtok.size() << " bytes against " << alap << " at 80 x 25";
+  RecordProperty("bytes", static_cast<int>(f.bajtok.size()));
+  RecordProperty("bytes_80x25", static_cast<int>(alap));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Megjelenito, NagyTerminal,
+    // With bce but no margins, each scroll of the window on the wider terminal fills its new
+    // row in the default colours for the cells beyond the window, and the window's part is
+    // erased in its own colours afterwards: that is most of what 256 x 128 costs more there.
+    testing::Values(BejarasEset{"bce, libvterm, 80x25", {80, 25}, Emulator::Libvterm, 1.0},
+                    BejarasEset{"bce, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.4},
+                    BejarasEset{"bce and margins, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.3, true},
+                    BejarasEset{"no bce, 80x25", {80, 25}, Emulator::BceNelkul, 1.0},
+                    BejarasEset{"no bce, 256x128", {256, 128}, Emulator::BceNelkul, 1.0},
+                    BejarasEset{"bce keeping the default text colour, 80x25", {80, 25}, Emulator::BceSzovegszinNelkul, 1.0},
+                    BejarasEset{"bce keeping the default text colour, 256x128", {256, 128},
+                                Emulator::BceSzovegszinNelkul, 1.4}),
+    [](const testing::TestParamInfo<BejarasEset>& i) { return std::to_string(i.index); });
 
 }  // namespace
 

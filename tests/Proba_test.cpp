@@ -8,6 +8,7 @@
 
 #include "console/Utf8.hpp"
 #include "support/BceNelkul.hpp"
+#include "support/Bejaras.hpp"
 #include "support/SzkriptKonzol.hpp"
 
 namespace {
@@ -101,13 +102,7 @@ Szalag Modositas(bool listaval) {
   return s;
 }
 
-// The keys of the whole walkthrough, one burst per wait.
-std::vector<std::string> Bejaras() {
-  std::vector<std::string> b{"abc\r", "12\r", "5\r", "x", " ", "x", "x"};
-  for (const char* sor : {"2\r", "4\r", "6\r", "8\r", "10\r", "1\r", "3\r", "5\r", "0\r", "9\r", "7\r"}) b.emplace_back(sor);
-  for (const char* kulcs : {"x", "x", "x", "x"}) b.emplace_back(kulcs);
-  return b;
-}
+using teszt::Bejaras;
 
 struct Futas {
   teszt::SzkriptKonzol kt;

@@ -25,8 +25,8 @@ std::vector<int> Szamok(std::string_view p) {
 
 }  // namespace
 
-BceNelkul::BceNelkul(int szelesseg, int magassag)
-    : w_(szelesseg), h_(magassag), cellak_(static_cast<std::size_t>(w_ * h_)), also_(magassag) {}
+BceNelkul::BceNelkul(int szelesseg, int magassag, bool bce)
+    : w_(szelesseg), h_(magassag), bce_(bce), cellak_(static_cast<std::size_t>(w_ * h_)), also_(magassag) {}
 
 void BceNelkul::Bemenet(std::string_view bajtok) {
   for (char ch : bajtok) {
@@ -86,9 +86,10 @@ void BceNelkul::Lefele() {
   Torol(1, also_, w_);
 }
 
-// Without bce an erase leaves the default colours, whatever the current ones are.
+// Without bce an erase leaves the default colours, whatever the current ones are; with it, the
+// current background and still the default text colour.
 void BceNelkul::Torol(int x1, int y, int x2) {
-  for (int x = x1; x <= x2; ++x) Hely(x, y) = Cella{};
+  for (int x = x1; x <= x2; ++x) Hely(x, y) = Cella{U' ', Alap, bce_ ? bg_ : Alap};
 }
 
 void BceNelkul::Csi(std::string_view param, char zaro) {
@@ -106,6 +107,7 @@ void BceNelkul::Csi(std::string_view param, char zaro) {
     case 'C': x_ = std::min(w_, x_ + a); break;
     case 'D': x_ = std::max(1, x_ - a); break;
     case 'K': Torol(x_, y_, w_); break;
+    case 'X': Torol(x_, y_, std::min(w_, x_ + a - 1)); break;
     case 'J':
       if (n[0] != 2) ismeretlen_.push_back("J" + std::string(param));
       for (int y = 1; y <= h_; ++y) Torol(1, y, w_);

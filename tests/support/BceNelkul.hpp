@@ -1,7 +1,9 @@
 // A terminal emulator of our own that does not fill erased or scrolled-in cells with the
 // current background (no bce, as GNU screen and kitty): the renderer is judged on it where
 // libvterm, which always fills, would hide a blank left uncoloured. It knows the sequences the
-// renderer sends and nothing more; anything else fails the test that feeds it.
+// renderer sends and nothing more; anything else fails the test that feeds it. Made with bce,
+// it is a terminal whose erases take the current background yet leave the text colour at its
+// default (alacritty), where a cursor drawn in the cell's text colour can vanish.
 #pragma once
 #include <string>
 #include <string_view>
@@ -19,9 +21,11 @@ class BceNelkul {
     int hatter = Alap;  // PC order 0-15
   };
 
-  BceNelkul(int szelesseg, int magassag);
+  BceNelkul(int szelesseg, int magassag, bool bce = false);
   void Bemenet(std::string_view bajtok);
   const Cella& Cel(int x, int y) const { return cellak_[static_cast<std::size_t>((y - 1) * w_ + (x - 1))]; }
+  int X() const { return x_; }  // the cursor
+  int Y() const { return y_; }
   // Sequences it did not know, for the test to show.
   const std::vector<std::string>& Ismeretlenek() const { return ismeretlen_; }
 
@@ -34,6 +38,7 @@ class BceNelkul {
   void Torol(int x1, int y, int x2);
 
   int w_, h_;
+  bool bce_;
   std::vector<Cella> cellak_;
   int x_ = 1, y_ = 1;
   bool tores_ = false;  // written in the last column: the next character wraps first

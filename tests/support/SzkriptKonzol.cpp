@@ -38,6 +38,7 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
     sorban_.pop_front();
     return konzol::Bemenet::IdoLejart;
   }
+  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) Kiir(b);
   if (konzol_ != nullptr && konzol_->Model() != nullptr) {
     varakozasok.push_back(Sorok(*konzol_->Model()));
     varakozasKepek.push_back(*konzol_->Model());

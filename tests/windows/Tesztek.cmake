@@ -12,7 +12,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # terminal's renderer, which is pure (model in, bytes out): it comes along, though the .exe has
 # no use for it.
 file(GLOB tamogatas_forras CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${PROJECT_SOURCE_DIR}/console/Megjelenito.cpp)
+add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${PROJECT_SOURCE_DIR}/console/Megjelenito.cpp
+            ${PROJECT_SOURCE_DIR}/console/Vezerlok.cpp ${PROJECT_SOURCE_DIR}/console/VezerlokSajat.cpp)
 target_link_libraries(teszt_tamogatas PUBLIC tomb_driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 

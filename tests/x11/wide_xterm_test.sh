@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# In real xterm wider and taller than the program's window, where the window scrolls within
+# left and right margins (xterm has them): the screens of the modification sections, as xterm
+# prints them (its print action, text only), are the expected rows, nothing beside them.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+need xterm script
+start_x
+X="$X11_DIR/../e2e/expected"
+
+xterm -geometry 120x40 -fa Monospace -fs 7 -xrm "XTerm*printerCommand: cat > $WORK/print" \
+  -xrm 'XTerm*printAttributes: 0' -xrm 'XTerm*VT100.translations: #override <Key>F12: print()' \
+  -e script -q -f -O "$WORK/bytes" -c "$PROG" >"$WORK/xterm.log" 2>&1 &
+TERM_PID=$!
+win=$(wait_window XTerm)
+xdotool windowfocus --sync "$win" || true
+
+# Waits until the program's bytes hold the text after `since` bytes and then stay as they are.
+shown() {
+  local text=$1 since=$2 i size=-1
+  for ((i = 0; i < 200; i++)); do
+    if tail -c +"$((since + 1))" "$WORK/bytes" 2>/dev/null | grep -qaF -- "$text"; then
+      [[ $(stat -c %s "$WORK/bytes") == "$size" ]] && return 0
+      size=$(stat -c %s "$WORK/bytes")
+    fi
+    sleep 0.25
+  done
+  fail "did not see $text: $(tail -c 300 "$WORK/bytes" | cat -v)"
+}
+
+# Rows without their trailing blanks, and no blank rows at the end.
+rows() { sed 's/ *$//' "$1" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+
+# xterm's screen against the expected rows, nothing below or beside them.
+screen_is() {
+  local expected=$1 i
+  rm -f "$WORK/print"
+  keys F12
+  for ((i = 0; i < 40; i++)); do [[ -s $WORK/print ]] && break; sleep 0.1; done
+  sleep 0.3
+  rows "$expected" >"$WORK/want"
+  rows "$WORK/print" >"$WORK/got"
+  diff -u "$WORK/want" "$WORK/got" >&2 || fail "xterm's screen is not $(basename "$expected")"
+}
+
+shown 'e?' 0
+keys 5 Return x space x x
+for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
+since=$(stat -c %s "$WORK/bytes")
+keys x x
+shown 'TRUE' "$since"
+screen_is "$X/6-modositas.txt"
+grep -qaF $'\e[?69h' "$WORK/bytes" || fail "the window did not scroll within margins"
+since=$(stat -c %s "$WORK/bytes")
+keys x
+shown '10.:7' "$since"
+screen_is "$X/6-lista.txt"
+echo ok
