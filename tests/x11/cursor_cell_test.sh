@@ -13,19 +13,6 @@ TERM_PID=$!
 win=$(wait_window TombProba)
 xdotool windowfocus --sync "$win" || true
 
-# Waits until the program's bytes hold the text after `since` bytes and then stay as they are.
-shown() {
-  local text=$1 since=$2 i size=-1
-  for ((i = 0; i < 200; i++)); do
-    if tail -c +"$((since + 1))" "$WORK/bytes" 2>/dev/null | grep -qaF -- "$text"; then
-      [[ $(stat -c %s "$WORK/bytes") == "$size" ]] && return 0
-      size=$(stat -c %s "$WORK/bytes")
-    fi
-    sleep 0.25
-  done
-  fail "did not see $text: $(tail -c 300 "$WORK/bytes" | cat -v)"
-}
-
 read -r W H < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }')
 cw=$((W / 80)) ch=$((H / 25))
 

@@ -60,3 +60,17 @@ wait_file() {
 
 # Keys to the focused window, as a person types them (xdotool key names: alt+a, ctrl+Tab).
 keys() { xdotool key --delay 60 "$@"; }
+
+# Waits until the program's bytes, as script(1) keeps them in $WORK/bytes, hold the text after
+# `since` bytes and then stay as they are.
+shown() {
+  local text=$1 since=$2 i size=-1
+  for ((i = 0; i < 200; i++)); do
+    if tail -c +"$((since + 1))" "$WORK/bytes" 2>/dev/null | grep -qaF -- "$text"; then
+      [[ $(stat -c %s "$WORK/bytes") == "$size" ]] && return 0
+      size=$(stat -c %s "$WORK/bytes")
+    fi
+    sleep 0.25
+  done
+  fail "did not see $text: $(tail -c 300 "$WORK/bytes" | cat -v)"
+}
