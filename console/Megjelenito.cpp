@@ -55,7 +55,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
     TeljesTorles(ki);
     mind = true;
   } else {
-    if (regioAlso_ == 0) RegioBeallit(ki, 1, magassag_);
+    if (regioAlso_ == 0) KezdoRegio(ki, kepernyo.AktAblak());
     const std::vector<Gorgetes>& gorgetesek = kepernyo.Gorgetesek();
     for (std::size_t i = 0; i < gorgetesek.size(); ++i) {
       if (const auto hogyan = TerminalGorgeti(kepernyo, gorgetesek[i]))
@@ -107,6 +107,15 @@ void Megjelenito::MargokBeallit(std::string& ki, int bal, int jobb) {
   margoBal_ = bal;
   margoJobb_ = jobb;
   kIsmert_ = false;  // the margins' setting homes the cursor
+}
+
+// The window's rows, which its scrolls will want, where they make a region; else the whole
+// screen.
+void Megjelenito::KezdoRegio(std::string& ki, const Ablak& ablak) {
+  if (ablak.y1 < ablak.y2 && ablak.y2 <= magassag_)
+    RegioBeallit(ki, ablak.y1, ablak.y2);
+  else
+    RegioBeallit(ki, 1, magassag_);
 }
 
 void Megjelenito::RegioBeallit(std::string& ki, int felso, int also) {
@@ -260,11 +269,36 @@ int Megjelenito::Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y
     const std::size_t ara = torles.size() + (folytatodik ? sor_.Jobbra(kovetkezo - x).size() : 0);
     if (torles.empty() || (folytatodik ? n <= ara : n < ara)) return 0;
   }
-  Mozgat(ki, x, y);
+  const int x0 = UresekEleje(k, x, ym, y, utolso, torles);
+  Mozgat(ki, x0, y);
   AttrBeallit(ki, m.attr);
   ki += torles;
-  Torolt(x, torolIg, y, m);
+  Torolt(x0, torolIg, y, m);
   return utolso;
+}
+
+// Where the run of blanks from x erased from further left, over cells that show its blank
+// already, costs fewer bytes: from the cursor where it stands on the row, or from the first
+// column. The erase (torles) is made anew for an ech that then takes more cells.
+int Megjelenito::UresekEleje(const Kepernyo& k, int x, int ym, int y, int utolso, std::string& torles) const {
+  const Cella m = k.Cel(x, ym);
+  const bool ech = torles != sor_.SorVegeig();
+  // The cursor's written cell stays so (see Uresek).
+  const int hatar = ym == y && k.Y() == y && k.X() < x ? k.X() + 1 : 1;
+  int eleje = x;
+  while (eleje > hatar && k.Cel(eleje - 1, ym) == m && Latszik(m, eleje - 1, y)) --eleje;
+  int legjobb = x;
+  std::size_t ara = Lepes(x, y).size() + torles.size();
+  for (const int jelolt : {kIsmert_ && ky_ == y ? kx_ : x, 1}) {
+    if (jelolt < eleje || jelolt >= x) continue;
+    const std::size_t uj = ech ? sor_.Torles(utolso - jelolt + 1).size() : torles.size();
+    if (Lepes(jelolt, y).size() + uj < ara) {
+      legjobb = jelolt;
+      ara = Lepes(jelolt, y).size() + uj;
+    }
+  }
+  if (ech && legjobb != x) torles = sor_.Torles(utolso - legjobb + 1);
+  return legjobb;
 }
 
 // Rewrites the few unchanged cells between the cursor and (x, y) when that costs fewer bytes

@@ -43,6 +43,7 @@ class Megjelenito {
 
   void TeljesTorles(std::string& ki);
   void RegioBeallit(std::string& ki, int felso, int also);
+  void KezdoRegio(std::string& ki, const Ablak& ablak);
   bool EgeszTorles(std::string& ki, const Kepernyo& k, bool mind);
   // How the terminal's own scroll does a scroll of the model: the columns it moves and the
   // blank it fills their new rows with.
@@ -57,6 +58,7 @@ class Megjelenito {
   // Columns x1..x2 of model row ym onto terminal row y.
   void Sor(std::string& ki, const Kepernyo& k, int ym, int y, int x1, int x2);
   int Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y, int w);
+  int UresekEleje(const Kepernyo& k, int x, int ym, int y, int utolso, std::string& torles) const;
   void Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y);
   std::string Lepes(int x, int y) const;
   std::optional<std::string> Relativ(int x, int y) const;
