@@ -68,6 +68,7 @@ class Megjelenito {
   void Mozgat(std::string& ki, int x, int y);
   void AttrBeallit(std::string& ki, Attr a);
   void AlapSzin(std::string& ki);
+  void AlapHatter(std::string& ki);
   void Rajzol(std::string& ki, int x, int y, const Cella& c);
   void Torolt(int x1, int x2, int y, const Cella& c);
   Latott& Arny(int x, int y) { return arnyek_[RacsIndex(szelesseg_, x, y)]; }
@@ -86,7 +87,10 @@ class Megjelenito {
   int ky_ = 1;
   bool kIsmert_ = true;
   bool kurzorLatszik_ = false;  // the last frame left the cursor at the model's, on the screen
-  int attr_ = -1;  // the SGR in effect; -1: the terminal's default colours
+  // The colours in effect, in ANSI order; -1: the terminal's default.
+  int eloter_ = -1;
+  int hatter_ = -1;
+  bool Szinben(Attr a) const;
   // The scroll region; 0 while unknown (as the terminal was handed to us).
   int regioFelso_ = 0;
   int regioAlso_ = 0;
