@@ -56,7 +56,8 @@ Mintak MintakBeolvas() {
   for (auto [mezo, nev] : {std::pair{&Mintak::home, "home"}, {&Mintak::cuu1, "cuu1"}, {&Mintak::cud1, "cud1"},
                            {&Mintak::cuf1, "cuf1"}, {&Mintak::cub1, "cub1"}, {&Mintak::cuu, "cuu"},
                            {&Mintak::cud, "cud"}, {&Mintak::cuf, "cuf"}, {&Mintak::cub, "cub"},
-                           {&Mintak::ech, "ech"}, {&Mintak::smglr, "smglr"}, {&Mintak::mgc, "mgc"}})
+                           {&Mintak::ech, "ech"}, {&Mintak::smglr, "smglr"}, {&Mintak::mgc, "mgc"},
+                           {&Mintak::op, "op"}})
     m.*mezo = Szoveg(nev);
   const int szinek = tigetnum(const_cast<char*>("colors"));
   m.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;

@@ -55,7 +55,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
     TeljesTorles(ki);
     mind = true;
   } else {
-    if (regioAlso_ == 0) RegioBeallit(ki, 1, magassag_);
+    if (regioAlso_ == 0) KezdoRegio(ki, kepernyo.AktAblak());
     const std::vector<Gorgetes>& gorgetesek = kepernyo.Gorgetesek();
     for (std::size_t i = 0; i < gorgetesek.size(); ++i) {
       if (const auto hogyan = TerminalGorgeti(kepernyo, gorgetesek[i]))
@@ -80,7 +80,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
 // from.
 void Megjelenito::TeljesTorles(std::string& ki) {
   ki += kep_.alapSzin;
-  attr_ = -1;
+  eloter_ = hatter_ = -1;
   MargokBeallit(ki, 1, szelesseg_);
   if (kep_.regio) {
     RegioBeallit(ki, 1, magassag_);
@@ -107,6 +107,15 @@ void Megjelenito::MargokBeallit(std::string& ki, int bal, int jobb) {
   margoBal_ = bal;
   margoJobb_ = jobb;
   kIsmert_ = false;  // the margins' setting homes the cursor
+}
+
+// The window's rows, which its scrolls will want, where they make a region; else the whole
+// screen.
+void Megjelenito::KezdoRegio(std::string& ki, const Ablak& ablak) {
+  if (ablak.y1 < ablak.y2 && ablak.y2 <= magassag_)
+    RegioBeallit(ki, ablak.y1, ablak.y2);
+  else
+    RegioBeallit(ki, 1, magassag_);
 }
 
 void Megjelenito::RegioBeallit(std::string& ki, int felso, int also) {
@@ -191,7 +200,7 @@ void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, 
   // Where an erase takes the current background, the fill is in the colours set; the
   // shadow's blank is the terminal's default ones.
   if (kep_.hatterTorles && hogyan.kitoltes == Ures)
-    AlapSzin(ki);
+    AlapHatter(ki);
   else
     AttrBeallit(ki, kep_.hatterTorles ? hogyan.kitoltes.attr : g.attr);
   Mozgat(ki, hogyan.bal, also);
@@ -260,11 +269,37 @@ int Megjelenito::Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y
     const std::size_t ara = torles.size() + (folytatodik ? sor_.Jobbra(kovetkezo - x).size() : 0);
     if (torles.empty() || (folytatodik ? n <= ara : n < ara)) return 0;
   }
-  Mozgat(ki, x, y);
+  const int x0 = UresekEleje(k, x, ym, y, utolso, torles);
+  Mozgat(ki, x0, y);
   AttrBeallit(ki, m.attr);
   ki += torles;
-  Torolt(x, torolIg, y, m);
+  Torolt(x0, torolIg, y, m);
   return utolso;
+}
+
+// Where the run of blanks from x erased from further left, over cells that show its blank
+// already, costs fewer bytes: from the cursor where it stands on the row, or from the first
+// column, or where those cells begin. The erase (torles) is made anew for an ech that then takes more cells.
+int Megjelenito::UresekEleje(const Kepernyo& k, int x, int ym, int y, int utolso, std::string& torles) const {
+  const Cella m = k.Cel(x, ym);
+  const bool ech = torles != sor_.SorVegeig();
+  // The cursor's written cell stays so (see Uresek).
+  const bool kurzorSora = ym == y && k.Y() == y && k.X() < x && !Arny(k.X(), y).torolt;
+  const int hatar = kurzorSora ? k.X() + 1 : 1;
+  int eleje = x;
+  while (eleje > hatar && k.Cel(eleje - 1, ym) == m && Latszik(m, eleje - 1, y)) --eleje;
+  int legjobb = x;
+  std::size_t ara = Lepes(x, y).size() + torles.size();
+  for (const int jelolt : {kIsmert_ && ky_ == y ? kx_ : x, 1, eleje}) {
+    if (jelolt < eleje || jelolt >= x) continue;
+    const std::size_t uj = ech ? sor_.Torles(utolso - jelolt + 1).size() : torles.size();
+    if (Lepes(jelolt, y).size() + uj < ara) {
+      legjobb = jelolt;
+      ara = Lepes(jelolt, y).size() + uj;
+    }
+  }
+  if (ech && legjobb != x) torles = sor_.Torles(utolso - legjobb + 1);
+  return legjobb;
 }
 
 // Rewrites the few unchanged cells between the cursor and (x, y) when that costs fewer bytes
@@ -275,7 +310,7 @@ void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y
   int bajt = 0;
   for (int i = kx_; i < x; ++i) {
     const Cella& c = k.Cel(i, ym);
-    if (c.attr != attr_) return;
+    if (!Szinben(c.attr)) return;
     bajt += Bajtok(Rajzolando(c.kar));
   }
   if (bajt > static_cast<int>(Lepes(x, y).size())) return;
@@ -372,19 +407,30 @@ void Megjelenito::Mozgat(std::string& ki, int x, int y) {
   kIsmert_ = true;
 }
 
+bool Megjelenito::Szinben(Attr a) const { return eloter_ == Eloter(a) && hatter_ == Hatter(a); }
+
 // Sends only the half of the colours that changes.
 void Megjelenito::AttrBeallit(std::string& ki, Attr a) {
-  if (attr_ == a) return;
-  const bool eloter = attr_ < 0 || Eloter(static_cast<Attr>(attr_)) != Eloter(a);
-  const bool hatter = attr_ < 0 || Hatter(static_cast<Attr>(attr_)) != Hatter(a);
+  const bool eloter = eloter_ != Eloter(a);
+  const bool hatter = hatter_ != Hatter(a);
+  if (!eloter && !hatter) return;
   ki += sor_.Szin(eloter ? Eloter(a) : -1, hatter ? Hatter(a) : -1);
-  attr_ = a;
+  eloter_ = Eloter(a);
+  hatter_ = Hatter(a);
 }
 
 void Megjelenito::AlapSzin(std::string& ki) {
-  if (attr_ < 0) return;
+  if (eloter_ < 0 && hatter_ < 0) return;
   ki += kep_.alapSzin;
-  attr_ = -1;
+  eloter_ = hatter_ = -1;
+}
+
+// Where an erase fills with the background only, the foreground may stay.
+void Megjelenito::AlapHatter(std::string& ki) {
+  if (hatter_ < 0) return;
+  if (sor_.AlapHatter().empty()) return AlapSzin(ki);
+  ki += sor_.AlapHatter();
+  hatter_ = -1;
 }
 
 // The cell at the cursor, which stands at (x, y) in the cell's attribute.

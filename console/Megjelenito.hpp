@@ -43,6 +43,7 @@ class Megjelenito {
 
   void TeljesTorles(std::string& ki);
   void RegioBeallit(std::string& ki, int felso, int also);
+  void KezdoRegio(std::string& ki, const Ablak& ablak);
   bool EgeszTorles(std::string& ki, const Kepernyo& k, bool mind);
   // How the terminal's own scroll does a scroll of the model: the columns it moves and the
   // blank it fills their new rows with.
@@ -57,6 +58,7 @@ class Megjelenito {
   // Columns x1..x2 of model row ym onto terminal row y.
   void Sor(std::string& ki, const Kepernyo& k, int ym, int y, int x1, int x2);
   int Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y, int w);
+  int UresekEleje(const Kepernyo& k, int x, int ym, int y, int utolso, std::string& torles) const;
   void Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y);
   std::string Lepes(int x, int y) const;
   std::optional<std::string> Relativ(int x, int y) const;
@@ -66,6 +68,7 @@ class Megjelenito {
   void Mozgat(std::string& ki, int x, int y);
   void AttrBeallit(std::string& ki, Attr a);
   void AlapSzin(std::string& ki);
+  void AlapHatter(std::string& ki);
   void Rajzol(std::string& ki, int x, int y, const Cella& c);
   void Torolt(int x1, int x2, int y, const Cella& c);
   Latott& Arny(int x, int y) { return arnyek_[RacsIndex(szelesseg_, x, y)]; }
@@ -84,7 +87,10 @@ class Megjelenito {
   int ky_ = 1;
   bool kIsmert_ = true;
   bool kurzorLatszik_ = false;  // the last frame left the cursor at the model's, on the screen
-  int attr_ = -1;  // the SGR in effect; -1: the terminal's default colours
+  // The colours in effect, in ANSI order; -1: the terminal's default.
+  int eloter_ = -1;
+  int hatter_ = -1;
+  bool Szinben(Attr a) const;
   // The scroll region; 0 while unknown (as the terminal was handed to us).
   int regioFelso_ = 0;
   int regioAlso_ = 0;

@@ -21,6 +21,18 @@ bool CsakSzamosSgr(std::string_view s) {
   return std::all_of(s.begin() + 2, s.end() - 1, [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
 }
 
+// The standard default background among the numbers of an SGR.
+bool AlapHatterrel(std::string_view s) {
+  if (!CsakSzamosSgr(s)) return false;
+  s = s.substr(2, s.size() - 3);
+  while (!s.empty()) {
+    const std::size_t veg = std::min(s.find(';'), s.size());
+    if (s.substr(0, veg) == "49") return true;
+    s.remove_prefix(std::min(veg + 1, s.size()));
+  }
+  return false;
+}
+
 }  // namespace
 
 Vezerlok::Vezerlok(Mintak mintak) : m_(std::move(mintak)) {
@@ -30,6 +42,7 @@ Vezerlok::Vezerlok(Mintak mintak) : m_(std::move(mintak)) {
     eloterek_[static_cast<std::size_t>(i)] = Egy(sajat ? m_.setaf : xterm.setaf, i);
     hatterek_[static_cast<std::size_t>(i)] = Egy(sajat ? m_.setab : xterm.setab, i);
   }
+  if (AlapHatterrel(m_.op)) alapHatter_ = "\x1b[49m";
 }
 
 std::string Vezerlok::Cim(int x, int y) const {

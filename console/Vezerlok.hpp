@@ -34,6 +34,7 @@ struct Mintak {
   std::string mgc;    // optional: no margins
   std::string setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
   std::string setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+  std::string op = "\x1b[39;49m";  // optional: the default colours, which may set the halves apart
   int colors = 256;  // colours setaf and setab take; the brighter eight beyond it are xterm's
 };
 
@@ -66,6 +67,9 @@ class Vezerlok {
   std::string Balra(int n) const { return Emlek(Irany::Balra, n); }
   // n cells from the cursor erased, the cursor staying; empty when the terminal cannot.
   std::string Torles(int n) const { return Emlek(Irany::Torles, n); }
+  // The terminal's default background alone, the foreground staying; empty unless the default
+  // colours are an SGR of numbers with the standard default background among them.
+  const std::string& AlapHatter() const { return alapHatter_; }
   // Foreground and background in ANSI order 0-15 (-1: leave it); one SGR where both are SGRs.
   std::string Szin(int eloter, int hatter) const;
 
@@ -78,6 +82,7 @@ class Vezerlok {
   Mintak m_;
   std::array<std::string, 16> eloterek_;
   std::array<std::string, 16> hatterek_;
+  std::string alapHatter_;
   mutable std::array<std::vector<std::optional<std::string>>, static_cast<std::size_t>(Irany::Db)> emlek_;
   // Cursor addresses made, by cell; emptied when full, so it stays small.
   mutable std::unordered_map<std::uint32_t, std::string> cimek_;

@@ -673,16 +673,17 @@ TEST_P(NagyTerminal, MindenKepJoEsAligTobbBajtMint80x25on) {
 INSTANTIATE_TEST_SUITE_P(
     Megjelenito, NagyTerminal,
     // With bce but no margins, each scroll of the window on the wider terminal fills its new
-    // row in the default colours for the cells beyond the window, and the window's part is
-    // erased in its own colours afterwards: that is most of what 256 x 128 costs more there.
+    // row in the default background for the cells beyond the window, and the window's part is
+    // erased in its own colours afterwards; a clear of the window is an erase a row: that is
+    // most of what 256 x 128 costs more there.
     testing::Values(BejarasEset{"bce, libvterm, 80x25", {80, 25}, Emulator::Libvterm, 1.0},
-                    BejarasEset{"bce, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.4},
+                    BejarasEset{"bce, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.35},
                     BejarasEset{"bce and margins, libvterm, 256x128", {256, 128}, Emulator::Libvterm, 1.3, true},
                     BejarasEset{"no bce, 80x25", {80, 25}, Emulator::BceNelkul, 1.0},
                     BejarasEset{"no bce, 256x128", {256, 128}, Emulator::BceNelkul, 1.0},
                     BejarasEset{"bce keeping the default text colour, 80x25", {80, 25}, Emulator::BceSzovegszinNelkul, 1.0},
                     BejarasEset{"bce keeping the default text colour, 256x128", {256, 128},
-                                Emulator::BceSzovegszinNelkul, 1.4}),
+                                Emulator::BceSzovegszinNelkul, 1.35}),
     [](const testing::TestParamInfo<BejarasEset>& i) { return std::to_string(i.index); });
 
 }  // namespace

@@ -54,4 +54,18 @@ TEST(Vezerlok, HianyzoLepesHelyettSemmiVagyEgyLepesek) {
   EXPECT_FALSE(s.VanMargo());
 }
 
+// The default background alone only where the entry's default colours hold the standard one
+// among numbers: else the renderer must reset all colours.
+TEST(Vezerlok, AlapHatterCsakASzabvanyosbol) {
+  const std::pair<std::string, std::string> esetek[] = {
+      {"\x1b[39;49m", "\x1b[49m"}, {"\x1b[49;39m", "\x1b[49m"}, {"\x1b[39;149m", ""},
+      {"\x1b[0m", ""},              {"\x1b]104\x07", ""},       {"", ""},
+  };
+  for (const auto& [op, vart] : esetek) {
+    Mintak m;
+    m.op = op;
+    EXPECT_EQ(konzol::Vezerlok(m).AlapHatter(), vart) << op;
+  }
+}
+
 }  // namespace

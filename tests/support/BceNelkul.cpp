@@ -125,6 +125,8 @@ void BceNelkul::Csi(std::string_view param, char zaro) {
 void BceNelkul::Sgr(std::string_view param) {
   for (int c : Szamok(param)) {
     if (c == 0) fg_ = bg_ = Alap;
+    else if (c == 39) fg_ = Alap;
+    else if (c == 49) bg_ = Alap;
     else if (c >= 30 && c <= 37) fg_ = Pc(c - 30);
     else if (c >= 90 && c <= 97) fg_ = 8 + Pc(c - 90);
     else if (c >= 40 && c <= 47) bg_ = Pc(c - 40);
