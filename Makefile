@@ -55,8 +55,10 @@ fuzz:
 	@$(NEED) "make fuzz" build fuzz
 	bash fuzz/run.sh $(FUZZ_SECONDS)
 
+# The fresh tree may still hold the host's /dev and /proc mounted, if a run was cut short.
 clean:
-	rm -rf $(BUILD) build-san build-bench build-fuzz build-werror build-fresh
+	rm -rf $(BUILD) build-san build-bench build-fuzz build-werror
+	rm -rf --one-file-system build-fresh
 
 # Delivery: the program, its manual page and the library under PREFIX (DESTDIR staged, as make
 # install does elsewhere); the Debian packages, built by dpkg-buildpackage from a copy of the
