@@ -26,6 +26,7 @@ if pid == 0:
     os.close(master)
     os.close(slave)
     os.execv(prog, [prog])
+slave_keep = os.open(os.ttyname(slave), os.O_RDWR | os.O_NOCTTY)
 os.close(slave)
 
 shown = b""
@@ -66,6 +67,15 @@ if keys:
     os.write(master, keys)
 wait_for(want)
 wait_blocked()
+# A line that drops (vhangup) signals the session before it wakes the readers; a master that
+# only closes wakes them first, and a program on another core may see end of input before its
+# SIGHUP. Where vhangup is not permitted (not root), the master's close must do.
+TIOCVHANGUP = 0x5437
+try:
+    fcntl.ioctl(slave_keep, TIOCVHANGUP)
+except OSError:
+    pass
+os.close(slave_keep)
 os.close(master)
 _, status = os.waitpid(pid, 0)
 print(f"exit {os.WEXITSTATUS(status)}" if os.WIFEXITED(status) else f"signal {os.WTERMSIG(status)}")
