@@ -5,6 +5,8 @@
 # the wait before section 4 and what the terminal sent for them is their PC code; in kitty Esc
 # erases a line at once, a digit typed right after it not taken for Alt. After the program ends
 # the terminal answers the questions for those modes as it did before the program started.
+# Started from an interactive shell and stopped with Ctrl-Z, it gives the modes back while
+# stopped and sets them again after fg.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 need xterm kitty script od
@@ -15,9 +17,7 @@ start_x
 # Runs in the terminal: the modes asked before and after the program, which runs under script
 # so that the bytes it writes and those the terminal sends are kept (script passes both ways
 # through unchanged).
-cat >"$WORK/inner.sh" <<'INNER'
-W=$1 P=$2
-exec 2>"$W/inner-err"
+cat >"$WORK/modes.sh" <<'MODES'
 # The terminal's reply to one question, ended by the reply to device attributes (CSI c).
 ask() {
   local saved r=
@@ -36,9 +36,20 @@ modes() {
   ask '\033[?1$p'      # DECRQM: cursor keys' application mode
   ask '\033[?66$p'     # DECRQM: the keypad's application mode
 }
+PS1='[sh]$ '
+MODES
+cat >"$WORK/inner.sh" <<'INNER'
+# With a third argument the program is not run here but typed at an interactive shell.
+export W=$1 P=$2
+exec 2>"$W/inner-err"
+source "$W/modes.sh"
 modes >"$W/before"
 echo ready >"$W/ready"
-script -q -e -f -O "$W/bytes" -I "$W/typed" -c "$P"
+if [[ -n ${3:-} ]]; then
+  script -q -e -f -O "$W/bytes" -I "$W/typed" -c "bash --rcfile $W/modes.sh -i"
+else
+  script -q -e -f -O "$W/bytes" -I "$W/typed" -c "$P"
+fi
 echo $? >"$W/status"
 modes >"$W/after"
 echo done >"$W/done"
@@ -79,21 +90,55 @@ print(data[start:data.index(b"\x7f", start)].hex())
 PY
 }
 
-# One run in one terminal. class: its window class; sets: bytes the program must send it;
-# asked: part of a reply to a mode question before the program, so that the check is not
-# empty; entry: keys that enter 5 in section 1; chord and code; then the command line.
+# Bytes the program has written so far.
+written() { stat -c %s "$WORK/bytes"; }
+
+# At the shell's prompt (after byte $1), types a command line; prints the bytes written
+# before it was typed, after which the next prompt comes.
+at_prompt() {
+  shown '[sh]$ ' "$1"
+  written
+  xdotool type --delay 40 -- "$2"
+  keys Return
+}
+
+# The program typed at an interactive shell and stopped at its first prompt with Ctrl-Z; while
+# it is stopped the shell keeps the modes the terminal answers in $WORK/stopped; then fg, and
+# once the program has set its modes again the run as play; then the shell's exit.
+play_stopped() {
+  local sets=$1 entry=$2 chord=$3 since
+  since=$(at_prompt 0 '"$P"')
+  shown "$sets" "$since"
+  since=$(written)
+  keys ctrl+z
+  since=$(at_prompt "$since" 'modes >"$W/s"; mv "$W/s" "$W/stopped"')
+  wait_file "$WORK/stopped" "the shell did not run the line typed while the program was stopped"
+  since=$(at_prompt "$since" fg)
+  shown "$sets" "$since"
+  since=$(written)
+  play "$entry" "$chord"
+  since=$(at_prompt "$since" exit)
+}
+
+play_direct() { play "$2" "$3"; }
+
+# One run in one terminal. how: direct (the program run by itself) or stopped (play_stopped);
+# class: its window class; sets: bytes the program must send it; asked: part of a reply to a
+# mode question before the program, so that the check is not empty; entry: keys that enter 5
+# in section 1; chord and code; then the command line.
 check() {
-  local class=$1 sets=$2 asked=$3 entry=$4 chord=$5 code=$6
-  shift 6
-  rm -f "$WORK"/{ready,status,before,after,done,bytes,typed}
-  "$@" bash "$WORK/inner.sh" "$WORK" "$PROG" >"$WORK/$class.log" 2>&1 &
+  local how=$1 class=$2 sets=$3 asked=$4 entry=$5 chord=$6 code=$7 shelled=
+  shift 7
+  [[ $how == stopped ]] && shelled=1
+  rm -f "$WORK"/{ready,status,before,stopped,after,done,bytes,typed}
+  "$@" bash "$WORK/inner.sh" "$WORK" "$PROG" $shelled >"$WORK/$class.log" 2>&1 &
   TERM_PID=$!
-  local win what="$class, $chord"
+  local win what="$class, $how, $chord"
   win=$(wait_window "$class") || fail "$class did not open: $(tail -5 "$WORK/$class.log")"
   wait_file "$WORK/ready"
   sleep 0.5
   xdotool windowfocus --sync "$win"
-  play "$entry" "$chord"
+  "play_$how" "$(printf "$sets")" "$entry" "$chord"
   wait_file "$WORK/done"
   [[ $(cat "$WORK/status") == 0 ]] || fail "$what: exit status $(cat "$WORK/status")"
   grep -qaF "után:5(FALSE)" "$WORK/bytes" || fail "$what: section 1 did not read 5"
@@ -101,6 +146,9 @@ check() {
   grep -qF -- "$asked" "$WORK/before" || fail "$what: the mode's question unanswered: $(cat "$WORK/before")"
   grep -qaF -- "$(printf "$sets")" "$WORK/bytes" ||
     fail "$what: the program did not set $sets: $(head -c 300 "$WORK/bytes" | cat -v)"
+  if [[ $how == stopped ]]; then
+    diff -u "$WORK/before" "$WORK/stopped" >&2 || fail "$what: keyboard modes changed while stopped"
+  fi
   diff -u "$WORK/before" "$WORK/after" >&2 || fail "$what: keyboard modes changed"
   kill "$TERM_PID" 2>/dev/null || true
   wait "$TERM_PID" 2>/dev/null || true
@@ -117,8 +165,12 @@ KITTY_SETS='\033[>1u'
 CHORDS=("alt+a 30" "ctrl+Tab 148" "alt+Escape 1" "ctrl+KP_Subtract 142")
 for c in "${CHORDS[@]}"; do
   set -- $c
-  check XTerm "$XTERM_SETS" '>4;' 5 "$1" "$2" "${XTERM[@]}"
+  check direct XTerm "$XTERM_SETS" '>4;' 5 "$1" "$2" "${XTERM[@]}"
   # Esc with 5 right after it: the line "12" erased, then 5.
-  check kitty "$KITTY_SETS" '?0u' "1 2 Escape 5" "$1" "$2" "${KITTY[@]}"
+  check direct kitty "$KITTY_SETS" '?0u' "1 2 Escape 5" "$1" "$2" "${KITTY[@]}"
 done
+# Chords that without the modes would be a character (á) and Tab. In kitty Ctrl-Z itself comes
+# in the protocol's form.
+check stopped XTerm "$XTERM_SETS" '>4;' 5 alt+a 30 "${XTERM[@]}"
+check stopped kitty "$KITTY_SETS" '?0u' 5 ctrl+Tab 148 "${KITTY[@]}"
 echo ok

@@ -48,14 +48,15 @@ wait_window() {
   fail "no $class window"
 }
 
-# Waits (up to 20 s) until a file exists and is not empty.
+# Waits (up to 20 s) until a file exists and is not empty; $2, if given, says what the wait
+# failing means.
 wait_file() {
   local f=$1 i
   for ((i = 0; i < 200; i++)); do
     [[ -s "$f" ]] && return 0
     sleep 0.1
   done
-  fail "timed out waiting for $f"
+  fail "timed out waiting for $f${2:+: $2}"
 }
 
 # Keys to the focused window, as a person types them (xdotool key names: alt+a, ctrl+Tab).
