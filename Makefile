@@ -31,9 +31,12 @@ werror:
 	@cmake -S . -B build-werror -DCMAKE_BUILD_TYPE=Release -DTOMB_TESTS=ON -DCMAKE_CXX_FLAGS=-Werror >/dev/null
 	@cmake --build build-werror -j$(JOBS)
 
-# The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty).
-test-x11: build
-	@$(NEED) "make test-x11" x11
+# The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty),
+# built with the tests, whose key decoder tool reads what the terminals sent.
+test-x11:
+	@$(NEED) "make test-x11" build test x11
+	@$(CONFIGURE) -DTOMB_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
 	bash tests/x11/run.sh $(BUILD)/tomb-proba
 
 # The unit and whole-program tests once more under AddressSanitizer and UBSan.
