@@ -17,20 +17,7 @@ t send-keys -t e2e -l 'á'
 { head_rows; echo 'e?á'; } | expect_rows
 keys BSpace
 expect_screen "$X/0-prompt.txt"  # one Backspace takes the whole letter away
-for v in abc 12 5; do line "$v"; done
-expect_screen "$X/1-elem.txt"
-expect_grey
-keys x
-expect_screen "$X/2-index-fel.txt"
-keys Space
-expect_screen "$X/2-index.txt"
-keys x
-expect_screen "$X/3-tomb.txt"
-keys x
-array_entries
-expect_screen "$X/4-beolvasas.txt"
-expect_grey
-last_sections
+walkthrough_screens
 keys x
 expect_given_back 0 "walkthrough under $L2"
 stop

@@ -141,6 +141,26 @@ array_entries() {
   for v in 2 4 6 8 10 1 3 5 0 9 7; do line "$v"; done
 }
 
+# The walkthrough from the first prompt to the final listing, each screen checked, and the grey
+# of the whole window where erases made most of it (after section 1 and after the entries).
+walkthrough_screens() {
+  local v x=$E2E_DIR/expected
+  for v in abc 12 5; do line "$v"; done
+  expect_screen "$x/1-elem.txt"
+  expect_grey
+  keys x
+  expect_screen "$x/2-index-fel.txt"
+  keys Space
+  expect_screen "$x/2-index.txt"
+  keys x
+  expect_screen "$x/3-tomb.txt"
+  keys x
+  array_entries
+  expect_screen "$x/4-beolvasas.txt"
+  expect_grey
+  last_sections
+}
+
 # From the key that opens section 5 to the final listing, each screen checked.
 last_sections() {
   local x=$E2E_DIR/expected

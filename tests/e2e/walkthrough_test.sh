@@ -7,20 +7,7 @@ X="$E2E_DIR/expected"
 
 start 80 25
 expect_screen "$X/0-prompt.txt"  # typed only once the terminal is in the program's hands
-for v in abc 12 5; do
-  line "$v"
-done
-expect_screen "$X/1-elem.txt"
-keys x
-expect_screen "$X/2-index-fel.txt"
-keys Space
-expect_screen "$X/2-index.txt"
-keys x
-expect_screen "$X/3-tomb.txt"
-keys x
-array_entries
-expect_screen "$X/4-beolvasas.txt"
-last_sections
+walkthrough_screens
 
 # The colours of written cells: black on light grey, never the terminal's defaults.
 t capture-pane -p -e -t e2e | head -1 | grep -q $'\e\\[30;47m\\|\e\\[30m\e\\[47m\\|\e\\[47;30m' ||
