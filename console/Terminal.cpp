@@ -195,8 +195,7 @@ TerminalEszkoz::TerminalEszkoz()
   });
   jelek::Telepit(visszaallito_);
   ModokMentese();
-  kilepo_ = kepessegek_.Kilepo();
-  jelek::KilepoBeallit(kilepo_);
+  KilepoCsere(kilepo_, kepessegek_.Kilepo());
   visszaallito_.Hozzaad([] {
     jelek::Visszaad();
     jelek::allapot.kepernyo = jelek::allapot.nyers = false;
@@ -314,7 +313,7 @@ bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
   }
   bool megallt = false;
   for (const char b : bajtok) {
-    const int jel = nyers_ ? JelBillentyu(static_cast<unsigned char>(b)) : 0;
+    const int jel = JelBillentyu(static_cast<unsigned char>(b));
     if (jel == 0) {
       cel.push_back(b);
     } else if (jel == SIGTSTP) {
