@@ -19,14 +19,16 @@ COLS, ROWS = 80, 25
 
 
 class Pty:
-    """A program in a pseudo-terminal of its own; every byte it writes is kept."""
+    """A program in a pseudo-terminal of its own, under TERM=xterm; every byte it writes is kept.
+    margins: the terminal says, as xterm does, that it has left and right margins."""
 
-    def __init__(self, argv, cols=COLS, rows=ROWS):
+    def __init__(self, argv, cols=COLS, rows=ROWS, margins=True):
         self.start = time.monotonic()
+        self.margins = margins
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
-            os.execvp(argv[0], argv)
+            os.execvpe(argv[0], argv, {**os.environ, "TERM": "xterm"})
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         # Never block on a full input queue while the program waits for us to read its output.
         os.set_blocking(self.fd, False)
@@ -53,9 +55,15 @@ class Pty:
         self.out += data
         self.last = time.monotonic()
         # Answer the device-attributes request as a VT220-class terminal does, so start-up is
-        # timed as on a real terminal, not as the wait for one that never answers.
+        # timed as on a real terminal, not as the wait for one that never answers; before it,
+        # the margins' mode as xterm reports it (off), where this terminal has them.
+        reply = b""
+        if self.margins and b"\x1b[?69$p" in data:
+            reply += b"\x1b[?69;2$y"
         if b"\x1b[c" in data:
-            os.write(self.fd, b"\x1b[?62;22c")
+            reply += b"\x1b[?62;22c"
+        if reply:
+            os.write(self.fd, reply)
         return True
 
     def until(self, needle, timeout=20.0):
@@ -162,9 +170,9 @@ def walkthrough_rows():
     return rows
 
 
-def walkthrough(prog, cols=COLS, rows=ROWS):
+def walkthrough(prog, cols=COLS, rows=ROWS, margins=True):
     """Bytes the walkthrough sends to a terminal of the given size."""
-    p = Pty([prog], cols, rows)
+    p = Pty([prog], cols, rows, margins)
     p.until("Elem-próba".encode())
     bursts = [b"abc\r", b"12\r", b"5\r", b"x", b" ", b"x", b"x"]
     bursts += [b"%d\r" % v for v in (2, 4, 6, 8, 10, 1, 3, 5, 0, 9, 7)] + [b"x"] * 4
@@ -312,6 +320,10 @@ def main():
     text = rows_bytes(walkthrough_rows())
     small = walkthrough(prog)
     big = walkthrough(prog, 256, 128)
+    # Without margins, each of the window's 32 scrolls fills its new row beside the window in
+    # the default background and erases the window's part again (15 bytes), and each clear of
+    # the window is an erase a row: about 1.31 at best.
+    plain = walkthrough(prog, 256, 128, margins=False)
     sent, rows, elapsed, rss3 = paste(prog, 3000)
     cat = cat_time(rows)
     _, _, _, rss12 = paste(prog, 12000)
@@ -319,6 +331,7 @@ def main():
     table = [
         ("walkthrough bytes / text bytes", "%.3f (%d / %d)" % (small / text, small, text), "<= 1.5"),
         ("walkthrough bytes 256 x 128 / 80 x 25", "%.2f (%d / %d)" % (big / small, big, small), "<= 1.3"),
+        ("the same, a terminal without margins", "%.2f (%d / %d)" % (plain / small, plain, small), "1.31 at best"),
         ("paste bytes / text bytes", "%.3f" % (sent / rows_bytes(rows)), "<= 1.3"),
         ("paste time / cat time", "%.2f (%.1f ms / %.1f ms)" % (elapsed / cat, elapsed * 1e3, cat * 1e3), "<= 3"),
         ("title shown after start", "%.1f ms" % (start * 1e3), "<= 130 ms"),

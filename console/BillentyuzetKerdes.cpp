@@ -10,9 +10,9 @@
 
 namespace konzol {
 
-BillentyuzetValasz BillentyuzetKerdez(int be, const std::function<void(std::string_view)>& ir) {
+BillentyuzetValasz BillentyuzetKerdez(int be, bool margoval, const std::function<void(std::string_view)>& ir) {
   using Ora = std::chrono::steady_clock;
-  ir(BillentyuzetKerdes);
+  ir(Kerdes(margoval));
   BillentyuzetValasz valasz;
   const auto hatarido = Ora::now() + std::chrono::milliseconds(BillentyuzetVarakozasMs);
   while (!valasz.Kesz()) {

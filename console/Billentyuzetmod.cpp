@@ -13,10 +13,10 @@ constexpr char Esc = '\x1b';
 // Longer than any reply (DA1 lists a dozen attributes): past it the bytes are typed keys.
 constexpr std::size_t ValaszHatar = 64;
 
-enum class Talalat { Nem, Reszleges, Protokoll, Da1 };
+enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod };
 
 // What the bytes from an ESC on are: CSI ? params u (the protocol's flags), CSI ? params c
-// (device attributes), the start of either, or neither.
+// (device attributes), CSI ? mode ; state $ y (a mode's report), the start of one, or none.
 Talalat Valasz(std::string_view b, std::size_t& hossz) {
   constexpr std::string_view Eleje = "\x1b[?";
   const std::size_t eleje = std::min(b.size(), Eleje.size());
@@ -24,6 +24,11 @@ Talalat Valasz(std::string_view b, std::size_t& hossz) {
   for (std::size_t i = Eleje.size(); i < b.size() && i < ValaszHatar; ++i) {
     const char c = b[i];
     if ((c >= '0' && c <= '9') || c == ';') continue;
+    if (c == '$') {
+      if (i + 1 == b.size()) break;
+      hossz = i + 2;
+      return b[i + 1] == 'y' ? Talalat::Mod : Talalat::Nem;
+    }
     hossz = i + 1;
     if (c == 'u') return Talalat::Protokoll;
     if (c == 'c') return Talalat::Da1;
@@ -32,7 +37,21 @@ Talalat Valasz(std::string_view b, std::size_t& hossz) {
   return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
 }
 
+// The state a mode's report ("mode;state") gives the margins' mode, 69; 0 for another mode.
+int MargoAllapot(std::string_view parameterek) {
+  constexpr std::string_view Mod = "69;";
+  if (!parameterek.starts_with(Mod) || parameterek.size() != Mod.size() + 1) return 0;
+  const char c = parameterek.back();
+  return c >= '0' && c <= '4' ? c - '0' : 0;
+}
+
 }  // namespace
+
+std::string Kerdes(bool margoval) {
+  std::string k(ProtokollKerdes);
+  if (margoval) k += MargoKerdes;
+  return k += Jelzo;
+}
 
 void BillentyuzetValasz::Etet(std::string_view bajtok) {
   std::string b = std::move(tartott_);
@@ -50,6 +69,10 @@ void BillentyuzetValasz::Etet(std::string_view bajtok) {
       case Talalat::Reszleges: tartott_ = b.substr(i); return;
       case Talalat::Protokoll: protokoll_ = true; i += hossz; break;
       case Talalat::Da1: da1_ = true; i += hossz; break;
+      case Talalat::Mod:
+        if (const int a = MargoAllapot(std::string_view(b).substr(i + 3, hossz - 5)); a != 0) margoAllapot_ = a;
+        i += hossz;
+        break;
     }
   }
   kesz_.append(b, i);

@@ -1,7 +1,8 @@
 // Asking the terminal what keyboard it speaks, and the modes that then give every PC key: the
 // question's bytes, its replies read out of the input (the bytes around them kept, in order, as
-// typed keys), and the bytes that set and reset each mode. Pure but for BillentyuzetKerdez, which
-// writes the question and waits for the replies on a descriptor it is given.
+// typed keys), and the bytes that set and reset each mode. The same wait asks whether the
+// terminal has left and right margins. Pure but for BillentyuzetKerdez, which writes the
+// question and waits for the replies on a descriptor it is given.
 #pragma once
 #include <functional>
 #include <string>
@@ -11,8 +12,14 @@ namespace konzol {
 
 // The progressive keyboard protocol's flags (CSI ? u), then the primary device attributes
 // (CSI c) as a sentinel: every terminal that answers such questions answers the second, so its
-// reply ends the wait, whether the first was understood or not.
-inline constexpr std::string_view BillentyuzetKerdes = "\x1b[?u\x1b[c";
+// reply ends the wait, whether the first was understood or not. Where margoval, the state of
+// the left and right margins' mode (DECRQM of mode 69) is asked between the two: only of a
+// terminal that takes xterm's entry, as one that does not know the question's intermediate may
+// show its final letter.
+inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
+inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
+inline constexpr std::string_view Jelzo = "\x1b[c";
+std::string Kerdes(bool margoval);
 // The longest wait for the sentinel's reply, in all: a terminal that answers nothing (or a
 // slow line) delays the start by this much.
 inline constexpr int BillentyuzetVarakozasMs = 200;
@@ -25,6 +32,10 @@ class BillentyuzetValasz {
   bool Kesz() const { return da1_; }
   // The protocol's flags came (CSI ? flags u).
   bool Protokoll() const { return protokoll_; }
+  // The terminal has left and right margins and they are off, as a terminal starts (CSI ? 69 ;
+  // 2 $ y): they may be used, and turning them off at the end gives the terminal back as found.
+  // Set by someone else (1), for ever so (3) or not to be set (4), they are left alone.
+  bool Margok() const { return margoAllapot_ == 2; }
   // The bytes that are no reply, taken; with vege (the wait is over) also the start of a
   // reply that never finished, which is then typed keys as well.
   std::string Maradek(bool vege);
@@ -34,6 +45,7 @@ class BillentyuzetValasz {
   std::string tartott_; // the start of what may be a reply
   bool protokoll_ = false;
   bool da1_ = false;
+  int margoAllapot_ = 0;  // the mode's state in the reply; 0: none, or not known to it
 };
 
 // The keyboard modes set, by what the terminal answered.
@@ -55,9 +67,9 @@ struct BillentyuzetModok {
 };
 BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx);
 
-// Writes the question through ir, then reads the descriptor be until the sentinel's reply
+// Writes the question (Kerdes(margoval)) through ir, then reads the descriptor be until the sentinel's reply
 // comes or BillentyuzetVarakozasMs pass (a signal meanwhile does not lengthen the wait).
 // End of input or a read error ends the wait early.
-BillentyuzetValasz BillentyuzetKerdez(int be, const std::function<void(std::string_view)>& ir);
+BillentyuzetValasz BillentyuzetKerdez(int be, bool margoval, const std::function<void(std::string_view)>& ir);
 
 }  // namespace konzol

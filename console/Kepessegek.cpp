@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 // term.h defines macros with common names (lines, columns...): included last, used here only.
@@ -56,21 +55,19 @@ Mintak MintakBeolvas() {
   for (auto [mezo, nev] : {std::pair{&Mintak::home, "home"}, {&Mintak::cuu1, "cuu1"}, {&Mintak::cud1, "cud1"},
                            {&Mintak::cuf1, "cuf1"}, {&Mintak::cub1, "cub1"}, {&Mintak::cuu, "cuu"},
                            {&Mintak::cud, "cud"}, {&Mintak::cuf, "cuf"}, {&Mintak::cub, "cub"},
-                           {&Mintak::ech, "ech"}, {&Mintak::smglr, "smglr"}, {&Mintak::mgc, "mgc"},
-                           {&Mintak::op, "op"}})
+                           {&Mintak::ech, "ech"}, {&Mintak::op, "op"}})
     m.*mezo = Szoveg(nev);
   const int szinek = tigetnum(const_cast<char*>("colors"));
   m.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;
-  // Many terminals take xterm's entry without its left and right margins (VTE, alacritty,
-  // tmux): the margins are used only in xterm itself, which names its version to its children.
-  if (std::getenv("XTERM_VERSION") == nullptr) {
-    m.smglr.clear();
-    m.mgc.clear();
-  }
   return m;
 }
 
 }  // namespace
+
+void Kepessegek::MargokkalRajzol() {
+  mintak.smglr = margoMinta;
+  mintak.mgc = margoTorles;
+}
 
 std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
 
@@ -98,6 +95,8 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   k.kurzorMutat = Szoveg("cnorm");
   k.alapSzin = Szoveg("sgr0", k.alapSzin);
   k.mintak = MintakBeolvas();
+  k.margoMinta = Szoveg("smglr", k.margoMinta);
+  k.margoTorles = Szoveg("mgc", k.margoTorles);
   for (const std::string& nev : kulcsNevek) {
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }

@@ -30,8 +30,16 @@ struct Kepessegek {
   std::string billentyuzetBe;
   std::string billentyuzetKi;
   // The entry is one of xterm's (or a terminal's that takes its name): xterm's keyboard modes
-  // (modifyOtherKeys, metaSendsEscape) may be set where the terminal answers.
+  // (modifyOtherKeys, metaSendsEscape) may be set where the terminal answers, and it may be
+  // asked whether it has left and right margins.
   bool xtermSzeru = false;
+  // Left and right margins (smglr, mgc): the entry's, else xterm's. Many terminals take xterm's
+  // entry without having them, so they are drawn with only once the terminal says it has them.
+  std::string margoMinta = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";
+  std::string margoTorles = "\x1b[?69l";
+  // The terminal said it has the margins, and they are off: the renderer may scroll within
+  // them, and the exit bytes turn them off again.
+  void MargokkalRajzol();
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
   std::string Belepo() const;

@@ -207,9 +207,14 @@ TerminalEszkoz::TerminalEszkoz()
 // The modes' resets go into the exit bytes, before the main screen's (the protocol keeps a
 // stack for each screen), before the modes are set: every way out gives them back from then
 // on, and a stop gives them back and Atvesz sets them again. Keys typed during the wait are
-// the first keys read, their signal keys acted on.
+// the first keys read, their signal keys acted on. Margins the terminal has go into the
+// renderer, which has drawn nothing yet, and into the exit bytes.
 void TerminalEszkoz::Egyeztet() {
-  BillentyuzetValasz valasz = BillentyuzetKerdez(Be, MindetIr);
+  BillentyuzetValasz valasz = BillentyuzetKerdez(Be, kepessegek_.xtermSzeru, MindetIr);
+  if (valasz.Margok()) {
+    kepessegek_.MargokkalRajzol();
+    megjelenito_ = Megjelenito(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_);
+  }
   billentyuzetModok_ = BillentyuzetBeallitas(BillentyuzetValaszt(valasz, kepessegek_.xtermSzeru),
                                              kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi);
   KilepoCsere(kilepo_, billentyuzetModok_.ki + kepessegek_.Kilepo());

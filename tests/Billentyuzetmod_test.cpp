@@ -24,6 +24,7 @@ struct Eset {
   bool protokoll;
   bool kesz;
   std::string marad;  // what the keys get once the wait is over
+  bool margok = false;  // the margins may be used
 };
 
 const std::vector<Eset>& Esetek() {
@@ -40,6 +41,15 @@ const std::vector<Eset>& Esetek() {
       {"felbemaradt valasz", "q\x1b[?6", false, false, "q\x1b[?6"},
       {"felbemaradt esc", "\x1b", false, false, "\x1b"},
       {"utf8 es vezerlo", "\xc3\xa1\x03\x1b[?0u", true, false, "\xc3\xa1\x03"},
+      // The margins' mode: used only where it is off, as a terminal starts.
+      {"margok kikapcsolva", "\x1b[?0u\x1b[?69;2$y\x1b[?62c", true, true, "", true},
+      {"margok bekapcsolva", "\x1b[?69;1$y\x1b[?62c", false, true, ""},
+      {"margok mindig bekapcsolva", "\x1b[?69;3$y\x1b[?62c", false, true, ""},
+      {"margo nem ismert", "\x1b[?69;0$y\x1b[?62c", false, true, ""},
+      {"mas mod jelentese", "\x1b[?1036;2$y\x1b[?62c", false, true, ""},
+      {"jelentes billentyuk kozott", "a\x1b[?69;2$yb\x1b[?62c", false, true, "ab", true},
+      {"dollar de nem jelentes", "\x1b[?69;2$x\x1b[?62c", false, true, "\x1b[?69;2$x"},
+      {"felbemaradt jelentes", "\x1b[?69;2$", false, false, "\x1b[?69;2$"},
       // A run of digits longer than any reply is not held back for ever.
       {"tul hosszu", "\x1b[?" + std::string(80, '1'), false, false, "\x1b[?" + std::string(80, '1')},
   };
@@ -62,6 +72,7 @@ void Ellenoriz(const Eset& e, const std::vector<std::string>& darabok, const std
   EXPECT_EQ(marad, e.marad) << e.nev << " " << hogyan;
   EXPECT_EQ(v.Protokoll(), e.protokoll) << e.nev << " " << hogyan;
   EXPECT_EQ(v.Kesz(), e.kesz) << e.nev << " " << hogyan;
+  EXPECT_EQ(v.Margok(), e.margok) << e.nev << " " << hogyan;
 }
 
 TEST(BillentyuzetValasz, EgybenMindenVagasnalEsBajtonkent) {
@@ -114,7 +125,7 @@ TEST(BillentyuzetKerdez, AJelzoigOlvasEsABemenetVegenMegall) {
   const std::string jott = "a\x1b[?0u\x1b[?62;22cb";
   ASSERT_EQ(write(cso[1], jott.data(), jott.size()), static_cast<ssize_t>(jott.size()));
   std::string irt;
-  BillentyuzetValasz v = konzol::BillentyuzetKerdez(cso[0], [&](std::string_view b) { irt += b; });
+  BillentyuzetValasz v = konzol::BillentyuzetKerdez(cso[0], false, [&](std::string_view b) { irt += b; });
   EXPECT_EQ(irt, "\x1b[?u\x1b[c");
   EXPECT_TRUE(v.Protokoll());
   EXPECT_TRUE(v.Kesz());
@@ -123,7 +134,9 @@ TEST(BillentyuzetKerdez, AJelzoigOlvasEsABemenetVegenMegall) {
   const std::string felig = "c\x1b[?6";
   ASSERT_EQ(write(cso[1], felig.data(), felig.size()), static_cast<ssize_t>(felig.size()));
   close(cso[1]);
-  BillentyuzetValasz u = konzol::BillentyuzetKerdez(cso[0], [](std::string_view) {});
+  irt.clear();
+  BillentyuzetValasz u = konzol::BillentyuzetKerdez(cso[0], true, [&](std::string_view b) { irt += b; });
+  EXPECT_EQ(irt, "\x1b[?u\x1b[?69$p\x1b[c");
   EXPECT_FALSE(u.Kesz());
   EXPECT_EQ(u.Maradek(true), felig);
   close(cso[0]);

@@ -112,11 +112,10 @@ struct Allvany {
   Vterm v;
 };
 
-// xterm's capabilities with its left and right margins, as its entry has them.
+// xterm's capabilities on a terminal that said it has left and right margins.
 konzol::Kepessegek Margokkal() {
   konzol::Kepessegek kep;
-  kep.mintak.smglr = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";
-  kep.mintak.mgc = "\x1b[?69l";
+  kep.MargokkalRajzol();
   return kep;
 }
 

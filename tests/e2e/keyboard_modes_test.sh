@@ -8,7 +8,9 @@
 # Keys typed before and after the answer are read in order, a Ctrl-C among them acts; the
 # protocol's Esc (CSI 27 u) erases a line at once; an answer that comes too late types nothing;
 # in a Latin-2 locale a letter typed in the wait is read in that character set. Nothing is asked
-# under TERM=dumb or with the keys from a pipe.
+# under TERM=dumb or with the keys from a pipe. An xterm-like terminal is also asked about its
+# left and right margins: on a wide one the window scrolls within them only where the answer
+# says they are off, and they are off again at the end; margins set before are left alone.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -20,6 +22,7 @@ from keymodes import FOUND, Modes
 
 prog = sys.argv[1]
 QUESTION = b"\x1b[?u\x1b[c"
+XTERM_QUESTION = b"\x1b[?u\x1b[?69$p\x1b[c"
 ENTER = b"\x1b[?1049h"
 # The keys that take the program from the key wait after section 1 to its end.
 REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
@@ -30,6 +33,8 @@ keypad = {**on_screen, "cursor keys": True, "keypad": True}  # xterm's and scree
 terminals = [
     ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [1]}),
     ("sentinel only, xterm", "xterm", b"\x1b[?62;22c", {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
+    ("margins and sentinel, xterm", "xterm", b"\x1b[?69;2$y\x1b[?62;22c",
+     {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
     ("sentinel only, not xterm", "screen", b"\x1b[?1;2c", keypad),
     ("no answer", "xterm", None, keypad),
 ]
@@ -72,11 +77,12 @@ def shell_status(p, want, since):
 
 def run(name, term, answer, running, way):
     p = Program("/usr/bin/dash", env={"TERM": term, "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
+    question = XTERM_QUESTION if term.startswith("xterm") else QUESTION
     try:
         p.wait_for(b"$ ")
         p.write(b'"$P"\n')
-        p.wait_for(QUESTION)
-        asked = p.out.find(QUESTION)
+        p.wait_for(question)
+        asked = p.out.find(question)
         if p.out.rfind(ENTER, 0, asked) < 0:
             raise AssertionError("asked before the alternate screen")
         if modes(p, asked) != on_screen:
@@ -120,8 +126,8 @@ def run(name, term, answer, running, way):
             os.kill(program_pid(p.pid), signal.SIGTERM)
             shell_status(p, 143, since)
         expect_modes(p, FOUND, "after the end")
-        if p.out.count(QUESTION) != 1:
-            raise AssertionError(f"asked {p.out.count(QUESTION)} times")
+        if p.out.count(question) != 1:
+            raise AssertionError(f"asked {p.out.count(question)} times")
         wrong = p.given_back()
         if wrong:
             raise AssertionError(wrong)
@@ -143,7 +149,7 @@ for what, kw in [("TERM=dumb", {"env": {"TERM": "dumb"}}), ("keys from a pipe", 
     try:
         p.wait_for(b"e?")
         p.pump(0.3)
-        if QUESTION in p.out or b"\x1b[?1h" in p.out:
+        if b"\x1b[?u" in p.out or b"\x1b[?1h" in p.out:
             failed.append(f"{what}: asked or set: {bytes(p.out[:200])!r}")
     except AssertionError as e:
         failed.append(f"{what}: {e}")
@@ -158,7 +164,7 @@ L2 = "hu_HU.ISO-8859-2"
 if subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().count("hu_hu.iso88592"):
     p = Program(prog, env={"LANG": L2, "LC_ALL": "", "LC_CTYPE": ""})
     try:
-        p.wait_for(QUESTION)
+        p.wait_for(XTERM_QUESTION)
         p.write(b"\xe1\x1b[?62;22c")
         p.wait_for(b"e?\xe1")
         p.write(b"\x03")
@@ -167,6 +173,33 @@ if subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower
             failed.append(f"Latin-2: {how}, {wrong}")
     except AssertionError as e:
         failed.append(f"Latin-2: {e}")
+    finally:
+        p.close()
+
+# On a terminal wider and taller than the window, through section 6's scrolls to the end: the
+# margins set (CSI ? 69 h) only where the answer says they are off, whatever XTERM_VERSION says;
+# given back in every case.
+for answer, extra, uses in [(b"\x1b[?69;2$y\x1b[?62;22c", {}, True),
+                            (b"\x1b[?69;1$y\x1b[?62;22c", {}, False),
+                            (b"\x1b[?69;0$y\x1b[?62;22c", {"XTERM_VERSION": "XTerm(379)"}, False),
+                            (b"\x1b[?62;22c", {"XTERM_VERSION": "XTerm(379)"}, False)]:
+    what = f"margins, answer {answer!r}"
+    p = Program(prog, cols=120, rows=40, env=extra)
+    try:
+        p.wait_for(XTERM_QUESTION)
+        p.write(answer)
+        p.wait_for(b"e?")
+        p.write(b"5\r")
+        p.wait_for("után:5(FALSE)".encode())
+        p.write(REST)
+        how, wrong = p.wait_exit(), p.given_back()
+        used = b"\x1b[?69h" in p.out
+        if how != "exit 0" or wrong or used != uses:
+            failed.append(f"{what}: {how}, {wrong}, margins {'used' if used else 'not used'}")
+        if not uses and b"\x1b[?69l" in p.out:
+            failed.append(f"{what}: the margins' mode reset, though the program did not set it")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
     finally:
         p.close()
 

@@ -2,7 +2,8 @@
 keeps them: the progressive protocol's stack for each screen (push CSI > f u, pop CSI < n u,
 set CSI = f ; m u), xterm's modifyOtherKeys (CSI > 4 ; v m, reset CSI > 4 m), metaSendsEscape
 (CSI ? 1036 h/l, saved by CSI ? 1036 s and restored by CSI ? 1036 r), the cursor keys' mode
-(CSI ? 1 h/l), the keypad's (ESC = / ESC >), and which screen shows."""
+(CSI ? 1 h/l), the keypad's (ESC = / ESC >), the left and right margins' (CSI ? 69 h/l), and
+which screen shows."""
 import re
 
 SEQ = re.compile(rb"\x1b\[([?<>=]?)([0-9;]*)([a-zA-Z])|\x1b([=>])")
@@ -18,6 +19,7 @@ class Modes:
         self.meta_saved = None
         self.cursor_app = False
         self.keypad_app = False
+        self.margins = False
 
     def feed(self, data):
         for m in SEQ.finditer(bytes(data)):
@@ -48,6 +50,8 @@ class Modes:
             self.alt = on
         elif n == b"1" and final in b"hl":
             self.cursor_app = on
+        elif n == b"69" and final in b"hl":
+            self.margins = on
         elif n == b"1036":
             if final in b"hl":
                 self.meta_esc = on
@@ -60,7 +64,7 @@ class Modes:
         """What a key press would find: everything but the saved slot, which only XTRESTORE reads."""
         return {"alt": self.alt, "main stack": self.stacks[False], "alt stack": self.stacks[True],
                 "modifyOtherKeys": self.other_keys, "metaSendsEscape": self.meta_esc,
-                "cursor keys": self.cursor_app, "keypad": self.keypad_app}
+                "cursor keys": self.cursor_app, "keypad": self.keypad_app, "margins": self.margins}
 
 
 FOUND = Modes().state()

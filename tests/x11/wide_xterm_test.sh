@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # In real xterm wider and taller than the program's window, where the window scrolls within
-# left and right margins (xterm has them): the screens of the modification sections, as xterm
-# prints them (its print action, text only), are the expected rows, nothing beside them.
+# left and right margins (xterm says it has them; XTERM_VERSION taken away, so that only the
+# answer tells): the screens of the modification sections, as xterm prints them (its print
+# action, text only), are the expected rows, nothing beside them; after the end, xterm reports
+# the margins' mode off, as it was.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 need xterm script
 start_x
 X="$X11_DIR/../e2e/expected"
 
+# The program, then xterm's report of the margins' mode (DECRQM), which script keeps as input.
+cat >"$WORK/run.sh" <<'RUN'
+"$1"
+stty raw -echo
+printf '\033[?69$p\033[c'
+sleep 2
+RUN
 xterm -geometry 120x40 -fa Monospace -fs 7 -xrm "XTerm*printerCommand: cat > $WORK/print" \
   -xrm 'XTerm*printAttributes: 0' -xrm 'XTerm*VT100.translations: #override <Key>F12: print()' \
-  -e script -q -f -O "$WORK/bytes" -c "$PROG" >"$WORK/xterm.log" 2>&1 &
+  -e env -u XTERM_VERSION script -q -f -O "$WORK/bytes" -I "$WORK/typed" -c "bash $WORK/run.sh $PROG" \
+  >"$WORK/xterm.log" 2>&1 &
 TERM_PID=$!
 win=$(wait_window XTerm)
 xdotool windowfocus --sync "$win" || true
@@ -42,4 +52,11 @@ since=$(stat -c %s "$WORK/bytes")
 keys x
 shown '10.:7' "$since"
 screen_is "$X/6-lista.txt"
+keys x
+for ((i = 0; i < 40; i++)); do
+  [[ $(grep -aoF $'\e[?69;' "$WORK/typed" | wc -l) -ge 2 ]] && break
+  sleep 0.1
+done
+reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
+[[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "xterm's margins' mode, at the start and after the end: $reports"
 echo ok
