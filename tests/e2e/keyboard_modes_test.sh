@@ -103,7 +103,7 @@ def run(name, term, answer, running, way):
         # The protocol's Esc, with a digit right after it: the line erased at once. Where the
         # terminal did not answer in time, its answer comes now, too late, and types nothing.
         since = len(p.out)
-        p.write(b"\x1b[27u" + (b"" if answer else b"\x1b[?0u\x1b[?64;1;2c") + b"5\r")
+        p.write(b"\x1b[27u" + (b"" if answer else b"\x1b[?0u\x1b[?69;2$y\x1b[?64;1;2c") + b"5\r")
         p.wait_for("után:5(FALSE)".encode(), since)
         if way.startswith("Ctrl-Z"):
             since = len(p.out)
