@@ -67,8 +67,9 @@ struct BillentyuzetModok {
 };
 BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx);
 
-// Writes the question (Kerdes(margoval)) through ir, then reads the descriptor be until the sentinel's reply
-// comes or BillentyuzetVarakozasMs pass (a signal meanwhile does not lengthen the wait).
+// Writes the question (Kerdes(margoval)) through ir, then reads the descriptor be until the
+// sentinel's reply comes or BillentyuzetVarakozasMs pass (a signal meanwhile does not lengthen
+// the wait).
 // End of input or a read error ends the wait early.
 BillentyuzetValasz BillentyuzetKerdez(int be, bool margoval, const std::function<void(std::string_view)>& ir);
 
