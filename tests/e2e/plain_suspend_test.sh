@@ -5,11 +5,7 @@
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
-t new-session -d -s e2e -x 80 -y 25 -c "$WORK" \
-  "env -i PATH=$PATH HOME=$WORK TERM=dumb LC_ALL=C.UTF-8 PS1='$ ' P=$PROG \
-    ASAN_OPTIONS=${ASAN_OPTIONS:-} UBSAN_OPTIONS=${UBSAN_OPTIONS:-} dash -i"
-t set-option -g status off >/dev/null
-expect_rows <<<'$'
+job_shell 80 25 dumb
 keys -l '"$P" 2>err'
 keys Enter
 

@@ -5,12 +5,7 @@ PROG=$1
 source "$(dirname "$0")/lib.sh"
 X="$E2E_DIR/expected"
 
-# dash keeps no terminal modes of its own, so it cannot hide modes the program left behind.
-t new-session -d -s e2e -x 80 -y 25 -c "$WORK" \
-  "env -i PATH=$PATH HOME=$WORK TERM=screen LC_ALL=C.UTF-8 PS1='$ ' P=$PROG \
-    ASAN_OPTIONS=${ASAN_OPTIONS:-} UBSAN_OPTIONS=${UBSAN_OPTIONS:-} dash -i"
-t set-option -g status off >/dev/null
-expect_rows <<<'$'
+job_shell 80 25 screen
 keys -l 'stty -g >before; "$P" 2>err'
 keys Enter
 
