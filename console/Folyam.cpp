@@ -25,8 +25,6 @@ constexpr std::array<Fajta, 256> Fajtak = [] {
   return t;
 }();
 
-bool Folytatas(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
-
 constexpr char32_t Bel = 7;
 
 }  // namespace

@@ -48,7 +48,7 @@ std::size_t Atalakito::Hibas(std::string_view bajtok) const {
   const int n = SorozatHossz(static_cast<unsigned char>(bajtok.front()));
   if (n <= 1 || static_cast<std::size_t>(n) > bajtok.size()) return 1;
   for (int i = 1; i < n; ++i) {
-    if ((static_cast<unsigned char>(bajtok[static_cast<std::size_t>(i)]) & 0xC0) != 0x80) return 1;
+    if (!Folytatas(bajtok[static_cast<std::size_t>(i)])) return 1;
   }
   return static_cast<std::size_t>(n);
 }

@@ -13,8 +13,6 @@ int SorozatHossz(unsigned char b) {
 
 namespace {
 
-bool Folytatas(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 // The smallest code point a sequence of n bytes may carry (overlong forms are invalid).
 char32_t Legkisebb(int n) { return n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000; }
 
@@ -30,9 +28,9 @@ char32_t KovetkezoKar(std::string_view utf8, std::size_t& p) {
   char32_t k = n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
   int j = 1;
   for (; n > 0 && j < n && p + j < utf8.size(); ++j) {
-    const auto c = static_cast<unsigned char>(utf8[p + j]);
+    const char c = utf8[p + j];
     if (!Folytatas(c)) break;
-    k = (k << 6) | (c & 0x3F);
+    k = (k << 6) | (static_cast<unsigned char>(c) & 0x3F);
   }
   const bool jo = n > 0 && j == n && k >= Legkisebb(n) && k <= 0x10FFFF && !(k >= 0xD800 && k <= 0xDFFF);
   p += jo ? static_cast<std::size_t>(n) : 1;

@@ -22,5 +22,7 @@ std::string Kodol(std::u32string_view szoveg);
 
 // Length of the sequence that the lead byte b opens (1..4), or 0 when b cannot lead one.
 int SorozatHossz(unsigned char b);
+// A byte that goes on a sequence (10xxxxxx): never the start of a character.
+constexpr bool Folytatas(char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; }
 
 }  // namespace konzol
