@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/BajtOsztaly.hpp"
 #include "console/PcKodok.hpp"
 #include "console/Sorozatok.hpp"
 #include "console/Utf8.hpp"
@@ -79,11 +80,10 @@ Lepes Kulcs(std::size_t n, Jel j) { return {Fajta::Kulcs, n, j}; }
 Lepes Eldobas(std::size_t n) { return {Fajta::Eldobas, n, {}}; }
 Lepes Varakozas() { return {Fajta::Varakozas, 0, {}}; }
 
-unsigned char Bajt(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-
-bool Torzs(unsigned char c) { return c >= 0x20 && c <= 0x3F; }  // parameter or intermediate
-bool Zaro(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-bool Nyomtathato(unsigned char c) { return c >= 0x20 && c <= 0x7E; }  // its own key, always
+using bajt::Bajt;
+using bajt::Nyomtathato;
+using bajt::Torzs;
+using bajt::Zaro;
 
 // A sequence after ESC "[" or ESC "O", as the grammar reads it.
 Lepes Sorozat(std::string_view b) {
@@ -111,28 +111,11 @@ Lepes Bevezetes(std::string_view b, bool escAlt) {
   return l;
 }
 
-// A character of two to four bytes. A byte that cannot come next makes the lead byte a
-// stand-in on its own, so each bad byte gives one stand-in and nothing good is swallowed.
+// A character of two to four bytes, or a stand-in for a bad byte (ElsoKar).
 Lepes Utf8(std::string_view b) {
-  const unsigned char e = Bajt(b, 0);
-  const int n = SorozatHossz(e);
-  if (n == 0) return Kulcs(1, KarJel(Helyettesito));
-  char32_t k = e & (0x7F >> n);
-  for (std::size_t j = 1; j < static_cast<std::size_t>(n); ++j) {
-    if (j >= b.size()) return Varakozas();
-    const unsigned char c = Bajt(b, j);
-    unsigned char also = 0x80, felso = 0xBF;
-    if (j == 1) {
-      // The second byte already rules out overlong forms, surrogates and code points past U+10FFFF.
-      if (e == 0xE0) also = 0xA0;
-      if (e == 0xED) felso = 0x9F;
-      if (e == 0xF0) also = 0x90;
-      if (e == 0xF4) felso = 0x8F;
-    }
-    if (c < also || c > felso) return Kulcs(1, KarJel(Helyettesito));
-    k = (k << 6) | (c & 0x3F);
-  }
-  return Kulcs(static_cast<std::size_t>(n), KarJel(k));
+  const KarOlvasat o = ElsoKar(b);
+  if (o.hossz == 0) return Varakozas();
+  return Kulcs(o.hossz, KarJel(o.kar));
 }
 
 // One character, a control included (b is not empty).
@@ -276,38 +259,46 @@ std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
     }
   }
   for (;;) {
-    if (eldobas_) {
-      std::size_t n = 0;
-      const std::string_view b = std::string_view(puffer_).substr(hol_);
-      while (n < b.size() && Torzs(Bajt(b, n))) ++n;
-      if (n < b.size()) {
-        if (Zaro(Bajt(b, n))) ++n;  // its final byte; any other byte is decoded afresh
-        eldobas_ = false;
-      } else if (lejart_) {
-        eldobas_ = false;
-      }
-      Elvesz(n);
-      if (eldobas_) return std::nullopt;
-    }
+    if (eldobas_ && !TulhosszuVege()) return std::nullopt;
     const std::string_view b = std::string_view(puffer_).substr(hol_);
     if (b.empty()) return std::nullopt;
-    bool varni = false;
-    if (auto k = Tanultbol(b, varni)) return k;
-    if (varni && !lejart_) return std::nullopt;
-    Lepes l = Elso(b, escAlt_);
-    if (l.fajta == Fajta::Varakozas) {
-      if (!lejart_) return std::nullopt;
-      l = Lejart(b, escAlt_);
-    }
-    Elvesz(l.hossz);
-    if (l.fajta == Fajta::Kulcs) {
-      if (const auto k = Billentyuve(l.jel)) {
-        protokollbol_ = l.jel.protokoll && k->kar != 0;
-        return k;
-      }
-    }
-    if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
+    bool var = false;
+    if (auto k = Lep(b, var)) return k;
+    if (var) return std::nullopt;
   }
+}
+
+bool Dekoder::TulhosszuVege() {
+  const std::string_view b = std::string_view(puffer_).substr(hol_);
+  std::size_t n = 0;
+  while (n < b.size() && Torzs(Bajt(b, n))) ++n;
+  if (n < b.size()) {
+    if (Zaro(Bajt(b, n))) ++n;  // its final byte; any other byte is decoded afresh
+    eldobas_ = false;
+  } else if (lejart_) {
+    eldobas_ = false;
+  }
+  Elvesz(n);
+  return !eldobas_;
+}
+
+std::optional<Billentyu> Dekoder::Lep(std::string_view b, bool& var) {
+  bool varni = false;
+  if (auto k = Tanultbol(b, varni)) return k;
+  var = varni && !lejart_;
+  if (var) return std::nullopt;
+  Lepes l = Elso(b, escAlt_);
+  if (l.fajta == Fajta::Varakozas) {
+    var = !lejart_;
+    if (var) return std::nullopt;
+    l = Lejart(b, escAlt_);
+  }
+  Elvesz(l.hossz);
+  if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
+  if (l.fajta != Fajta::Kulcs) return std::nullopt;
+  const auto k = Billentyuve(l.jel);
+  if (k) protokollbol_ = l.jel.protokoll && k->kar != 0;
+  return k;
 }
 
 std::size_t Dekoder::Karakterek(char* cel, std::size_t legfeljebb) {

@@ -81,6 +81,11 @@ class Dekoder {
   // A learned string at the front of b: its key (the bytes taken), or nothing; varni is set
   // while b is the start of one.
   std::optional<Billentyu> Tanultbol(std::string_view b, bool& varni);
+  // The rest of an overlong sequence dropped as far as it has come: false while it goes on.
+  bool TulhosszuVege();
+  // The bytes at the front of b (the held ones) decided: their key, or nothing where they make
+  // none; var is set where they wait for more instead.
+  std::optional<Billentyu> Lep(std::string_view b, bool& var);
 
   std::string puffer_;
   std::size_t hol_ = 0;    // puffer_ before hol_ is already decoded

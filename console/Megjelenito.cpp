@@ -119,16 +119,21 @@ std::optional<Megjelenito::Gorgethet> Megjelenito::TerminalGorgeti(const Keperny
   const int w = std::min(k.Szelesseg(), szelesseg_);
   if (g.ablak.x1 == 1 && g.ablak.x2 >= w && w == szelesseg_) return Gorgethet{1, szelesseg_, sajat};
   const Cella kint = arnyek_(g.ablak.x1 == 1 ? szelesseg_ : 1, TermSor{g.ablak.y1}).cella;
-  bool egyforma = kint.kar == U' ' && (kep_.hatterTorles || kint == AlapUres);
-  for (int y = g.ablak.y1; egyforma && y <= g.ablak.y2; ++y) {
-    for (int x = 1; egyforma && x <= szelesseg_; ++x) {
-      egyforma = (x >= g.ablak.x1 && x <= g.ablak.x2) || arnyek_.Latszik(kint, x, TermSor{y});
-    }
-  }
+  const bool egyforma = kint.kar == U' ' && (kep_.hatterTorles || kint == AlapUres) && KintMind(g.ablak, kint);
   if (egyforma && kint == sajat) return Gorgethet{1, szelesseg_, kint};
   if (kurzor_.Sor().VanMargo()) return Gorgethet{g.ablak.x1, std::min(g.ablak.x2, szelesseg_), sajat};
   if (egyforma) return Gorgethet{1, szelesseg_, kint};
   return std::nullopt;
+}
+
+// The terminal shows kint in every cell of the window's rows outside its columns.
+bool Megjelenito::KintMind(const Ablak& ablak, const Cella& kint) const {
+  for (int y = ablak.y1; y <= ablak.y2; ++y) {
+    for (int x = 1; x <= szelesseg_; ++x) {
+      if (!(x >= ablak.x1 && x <= ablak.x2) && !arnyek_.Latszik(kint, x, TermSor{y})) return false;
+    }
+  }
+  return true;
 }
 
 // Line feeds on the bottom row of a scroll region set to the window's rows (and margins to its

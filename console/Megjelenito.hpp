@@ -45,6 +45,7 @@ class Megjelenito {
     Cella kitoltes;
   };
   std::optional<Gorgethet> TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const;
+  bool KintMind(const Ablak& ablak, const Cella& kint) const;
   // The last scroll of a frame also gets mind, the frame's compare-every-row flag.
   void Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, const Gorgethet& hogyan, const bool* mind);
   // Columns x1..x2 of model row ym onto terminal row y.

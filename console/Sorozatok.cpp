@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "console/BajtOsztaly.hpp"
+
 namespace konzol::sorozat {
 
 namespace {
@@ -12,11 +14,11 @@ constexpr unsigned Shift = pc::Shift, Alt = pc::Alt, Ctrl = pc::Ctrl;
 
 constexpr long ErtekHatar = 10'000'000;  // a parameter stops growing here: no key number is longer
 
-unsigned char Bajt(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-bool Torzs(unsigned char c) { return c >= 0x20 && c <= 0x3F; }  // parameter or intermediate
-bool Zaro(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-bool Nyomtathato(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
-bool Szamjegy(unsigned char c) { return c >= '0' && c <= '9'; }
+using bajt::Bajt;
+using bajt::Nyomtathato;
+using bajt::Szamjegy;
+using bajt::Torzs;
+using bajt::Zaro;
 
 Olvasat Kesz(std::size_t n, std::optional<Jel> j) { return {Allapot::Kesz, n, j}; }
 Olvasat Rossz(std::size_t n) { return {Allapot::Rossz, n, std::nullopt}; }
@@ -147,6 +149,80 @@ std::optional<Jel> Protokollbol(std::optional<Jel> j) {
 
 bool Elengedes(const Sorozat& s, std::size_t modHely) { return s.Ertek(modHely, 1) == 3; }
 
+// A letter's modifier: its second parameter (CSI 1;5C), or its only one (SS3 5C); none for a
+// key released.
+std::optional<unsigned> BetuMod(const Sorozat& s) {
+  const std::size_t modHely = s.db >= 2 ? 1 : 0;
+  if (Elengedes(s, modHely)) return std::nullopt;
+  return Modok(s.Ertek(modHely));
+}
+
+// The forms, each by its final byte.
+
+// CSI u: the keyboard protocol's key number, its modifier, its Shift character.
+std::optional<Jel> CsiU(const Sorozat& s) {
+  if (s.db == 0 || Elengedes(s, 1)) return std::nullopt;
+  return Protokollbol(SzamJel(s.Ertek(0), Modok(s.Ertek(1)), s.Ertek(0, 1)));
+}
+
+// xterm's CSI n;m ~, and its modifyOtherKeys CSI 27;m;n ~.
+std::optional<Jel> Tilde(const Sorozat& s) {
+  if (s.db >= 3 && s.Ertek(0) == 27) return Protokollbol(SzamJel(s.Ertek(2), Modok(s.Ertek(1)), 0));
+  if (Elengedes(s, 1)) return std::nullopt;
+  auto j = TildeJel(s.Ertek(0));
+  if (j) j->mod |= Modok(s.Ertek(1));
+  return j;
+}
+
+// rxvt's ends of the same numbers: "$" Shift, "^" Ctrl, "@" Ctrl+Shift.
+template <unsigned Mod>
+std::optional<Jel> Rxvt(const Sorozat& s) {
+  auto j = TildeJel(s.Ertek(0));
+  if (j) j->mod |= Mod;
+  return j;
+}
+
+std::optional<Jel> ShiftTab(const Sorozat& s) {
+  const auto mod = BetuMod(s);
+  if (!mod) return std::nullopt;
+  return GombJel(Gomb::Tab, Shift | *mod);
+}
+
+template <bool Csi>
+std::optional<Jel> Betu(const Sorozat& s) {
+  const auto mod = BetuMod(s);
+  if (!mod) return std::nullopt;
+  auto j = BetuJel(s.zaro, Csi);
+  if (j) j->mod |= *mod;
+  return j;
+}
+
+std::optional<Jel> Keypad(const Sorozat& s) {
+  const auto mod = BetuMod(s);
+  if (!mod) return std::nullopt;
+  return KeypadJel(s.zaro, *mod);
+}
+
+// What each final byte names after CSI and after SS3; none where it names no key.
+using Ertelmezo = std::optional<Jel> (*)(const Sorozat&);
+struct Forma {
+  Ertelmezo csi = nullptr;
+  Ertelmezo ss3 = Keypad;  // the keypad in application mode, whatever it does not know
+};
+
+constexpr std::array<Forma, 128> Formak() {
+  std::array<Forma, 128> t{};
+  for (const unsigned char c : std::string_view("ABCDabcdHFEGPQRS")) t[c] = {Betu<true>, Betu<false>};
+  t['u'].csi = CsiU;
+  t['~'].csi = Tilde;
+  t['$'].csi = Rxvt<Shift>;
+  t['^'].csi = Rxvt<Ctrl>;
+  t['@'].csi = Rxvt<Ctrl | Shift>;
+  t['Z'].csi = ShiftTab;
+  return t;
+}
+constexpr std::array<Forma, 128> FormaTabla = Formak();
+
 }  // namespace
 
 unsigned Modok(long m) {
@@ -183,36 +259,10 @@ Sorozat Elemez(std::string_view torzs, unsigned char zaro, bool csi) {
 }
 
 std::optional<Jel> Jelentes(const Sorozat& s) {
-  if (s.jelzett) return std::nullopt;
-  const unsigned char z = s.zaro;
-  if (s.csi && z == 'u') {
-    if (s.db == 0 || Elengedes(s, 1)) return std::nullopt;
-    return Protokollbol(SzamJel(s.Ertek(0), Modok(s.Ertek(1)), s.Ertek(0, 1)));
-  }
-  if (s.csi && z == '~' && s.db >= 3 && s.Ertek(0) == 27) {  // xterm's modifyOtherKeys
-    return Protokollbol(SzamJel(s.Ertek(2), Modok(s.Ertek(1)), 0));
-  }
-  if (s.csi && (z == '~' || z == '$' || z == '^' || z == '@')) {
-    if (z == '~' && Elengedes(s, 1)) return std::nullopt;
-    auto j = TildeJel(s.Ertek(0));
-    if (!j) return std::nullopt;
-    // xterm: CSI n;m ~. rxvt: "$" Shift, "^" Ctrl, "@" Ctrl+Shift.
-    if (z == '~') j->mod |= Modok(s.Ertek(1));
-    if (z == '$' || z == '@') j->mod |= Shift;
-    if (z == '^' || z == '@') j->mod |= Ctrl;
-    return j;
-  }
-  // A letter's modifier is its second parameter (CSI 1;5C), or its only one (SS3 5C).
-  const std::size_t modHely = s.db >= 2 ? 1 : 0;
-  if (Elengedes(s, modHely)) return std::nullopt;
-  const unsigned mod = Modok(s.Ertek(modHely));
-  if (s.csi && z == 'Z') return GombJel(Gomb::Tab, Shift | mod);
-  if (auto j = BetuJel(z, s.csi)) {
-    j->mod |= mod;
-    return j;
-  }
-  if (!s.csi) return KeypadJel(z, mod);
-  return std::nullopt;
+  if (s.jelzett || s.zaro >= FormaTabla.size()) return std::nullopt;
+  const Forma& f = FormaTabla[s.zaro];
+  const Ertelmezo e = s.csi ? f.csi : f.ss3;
+  return e != nullptr ? e(s) : std::nullopt;
 }
 
 Olvasat Olvas(std::string_view b) {

@@ -12,6 +12,12 @@ namespace {
 // Unchanged cells after a run that are rather written again than moved over.
 constexpr int Hatotav = 4;
 
+// The model's cursor stands on this row, in a cell the terminal shows written: an erase keeps
+// clear of it (see Megjelenito::Varakozas). Asked only where the cursor's column is in reach.
+bool KurzorIrt(const SorPar& s) {
+  return s.ym.y == s.y.y && s.k.Y() == s.ym.y && !s.arnyek(s.k.X(), s.y).torolt;
+}
+
 // Where the run of blanks from x erased from further left, over cells that show its blank
 // already, costs fewer bytes: from the cursor where it stands on the row, or from the first
 // column, or where those cells begin. The erase (torles) is made anew for an ech that then takes
@@ -21,7 +27,7 @@ int Eleje(const SorPar& s, const KurzorUt& kurzor, int x, int utolso, std::strin
   const Cella m = MCella(s.k, x, s.ym);
   const bool ech = torles != sor.SorVegeig();
   // The cursor's written cell stays so (see UresFutamot).
-  const bool kurzorSora = s.ym.y == s.y.y && s.k.Y() == s.ym.y && s.k.X() < x && !s.arnyek(s.k.X(), s.y).torolt;
+  const bool kurzorSora = s.k.X() < x && KurzorIrt(s);
   const int hatar = kurzorSora ? s.k.X() + 1 : 1;
   int eleje = x;
   while (eleje > hatar && MCella(s.k, eleje - 1, s.ym) == m && s.arnyek.Latszik(m, eleje - 1, s.y)) --eleje;
@@ -39,6 +45,23 @@ int Eleje(const SorPar& s, const KurzorUt& kurzor, int x, int utolso, std::strin
   return legjobb;
 }
 
+// The run as an erase of its n cells (ech), the cursor staying at its start: where the row
+// changes again just after the run, a move over it is to be paid too; none where writing the
+// blanks is cheaper.
+std::optional<UresFutam> Cellatorles(const SorPar& s, const Vezerlok& sor, int x, int utolso, int w) {
+  const std::size_t n = static_cast<std::size_t>(utolso - x + 1);
+  std::string torles = sor.Torles(static_cast<int>(n));
+  int kovetkezo = utolso + 1;
+  while (kovetkezo <= w && kovetkezo - utolso <= Hatotav && s.arnyek.Latszik(MCella(s.k, kovetkezo, s.ym), kovetkezo, s.y))
+    ++kovetkezo;
+  const bool folytatodik = kovetkezo <= w && kovetkezo - utolso <= Hatotav;
+  // Where the row has no more changes, blanks written would leave the cursor further on:
+  // no cheaper, so a tie goes to the erase.
+  const std::size_t ara = torles.size() + (folytatodik ? sor.Jobbra(kovetkezo - x).size() : 0);
+  if (torles.empty() || (folytatodik ? n <= ara : n < ara)) return std::nullopt;
+  return UresFutam{x, utolso, utolso, std::move(torles)};
+}
+
 }  // namespace
 
 // To the end of the row where the run reaches the terminal's last column, else of its cells
@@ -48,36 +71,23 @@ std::optional<UresFutam> UresFutamot(const SorPar& s, const KurzorUt& kurzor, bo
   const int szelesseg = s.arnyek.Szelesseg();
   const Cella m = MCella(s.k, x, s.ym);
   if (!bce && m != AlapUres) return std::nullopt;
-  // A written cell the cursor will stand on stays written (see Megjelenito::Varakozas): an
-  // erase of it would cost a write of its own at the wait.
-  const bool kurzorSora = s.ym.y == s.y.y && s.k.Y() == s.ym.y && s.k.X() >= x && !s.arnyek(s.k.X(), s.y).torolt;
+  // A written cell the cursor will stand on stays written: an erase of it would cost a write
+  // of its own at the wait.
+  const bool kurzorSora = s.k.X() >= x && KurzorIrt(s);
   if (kurzorSora && s.k.X() == x) return std::nullopt;
   int vege = x;
   while (vege < w && MCella(s.k, vege + 1, s.ym) == m && !(kurzorSora && vege + 1 == s.k.X())) ++vege;
   int utolso = vege;  // the last cell of the run that differs
   while (s.arnyek.Latszik(MCella(s.k, utolso, s.ym), utolso, s.y)) --utolso;
   const std::size_t n = static_cast<std::size_t>(utolso - x + 1);
-  std::string torles;
-  int torolIg = utolso;
-  if (vege == szelesseg && (utolso == szelesseg || n > sor.SorVegeig().size())) {
-    // Writing the last column would also leave the cursor lost in a pending wrap.
-    torles = sor.SorVegeig();
-    torolIg = szelesseg;
-  } else {
-    // The erase leaves the cursor at the run's start: where the row changes again just after
-    // the run, a move over it is to be paid too.
-    torles = sor.Torles(static_cast<int>(n));
-    int kovetkezo = utolso + 1;
-    while (kovetkezo <= w && kovetkezo - utolso <= Hatotav && s.arnyek.Latszik(MCella(s.k, kovetkezo, s.ym), kovetkezo, s.y))
-      ++kovetkezo;
-    const bool folytatodik = kovetkezo <= w && kovetkezo - utolso <= Hatotav;
-    // Where the row has no more changes, blanks written would leave the cursor further on:
-    // no cheaper, so a tie goes to the erase.
-    const std::size_t ara = torles.size() + (folytatodik ? sor.Jobbra(kovetkezo - x).size() : 0);
-    if (torles.empty() || (folytatodik ? n <= ara : n < ara)) return std::nullopt;
-  }
-  const int eleje = Eleje(s, kurzor, x, utolso, torles);
-  return UresFutam{eleje, utolso, torolIg, std::move(torles)};
+  std::optional<UresFutam> futam;
+  // Writing the last column would also leave the cursor lost in a pending wrap.
+  if (vege == szelesseg && (utolso == szelesseg || n > sor.SorVegeig().size()))
+    futam = UresFutam{x, utolso, szelesseg, sor.SorVegeig()};
+  else
+    futam = Cellatorles(s, sor, x, utolso, w);
+  if (futam) futam->eleje = Eleje(s, kurzor, x, utolso, futam->torles);
+  return futam;
 }
 
 std::optional<Cella> EgeszTorlendo(const Kepernyo& k, const Arnyek& arnyek, bool bce, bool mind) {
