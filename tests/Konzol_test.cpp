@@ -128,6 +128,21 @@ TEST(Ablak, ANagyobbodasUtaniAblakhivasAzUjMeretetLatja) {
   EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{41, 11, 80, 25}));
 }
 
+// A terminal that grows on one side only: the next window call sees that side's new size.
+TEST(Ablak, EgyikIranybanNovekvoTerminal) {
+  struct Eset {
+    const char* nev;
+    konzol::Meret uj;
+  };
+  for (const Eset e : {Eset{"wider only", {100, 20}}, Eset{"taller only", {60, 30}}}) {
+    SCOPED_TRACE(e.nev);
+    SzkriptKonzol kt({}, {60, 20});
+    kt.eszkoz.AtmeretezMost(e.uj);
+    konzol::AblakBeallit(1, 1, e.uj.szelesseg, e.uj.magassag);
+    EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{1, 1, e.uj.szelesseg, e.uj.magassag}));
+  }
+}
+
 TEST(SimaKimenet, AKepernyoHelyettesitoiAzAtiratban) {
   // Each character the screen does not draw as itself is the same one ? cell in the plain
   // stream, whether written or echoed: nothing in it may reorder, join or move what cat shows.
