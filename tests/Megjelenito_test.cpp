@@ -124,6 +124,32 @@ TEST_P(Gorgetes, AzEmulatorAModelltMutatja) {
 
 INSTANTIATE_TEST_SUITE_P(Megjelenito, Gorgetes, testing::ValuesIn(GorgetesEsetek));
 
+// A window narrower than a bce terminal that is blank around it: the terminal's scroll fills the
+// new row in its default background, by the entry's default colours whatever their string.
+TEST_F(Megjelenites, GorgetesUjSoraAzAblakonKivulAlapszinu) {
+  struct Eset {
+    const char* nev;
+    const char* op;
+  };
+  for (const Eset e : {Eset{"39;49", "\x1b[39;49m"}, Eset{"two SGRs", "\x1b[39m\x1b[49m"}, Eset{"49;39", "\x1b[49;39m"}}) {
+    SCOPED_TRACE(e.nev);
+    konzol::Kepessegek kep;
+    kep.mintak.op = e.op;
+    Allvany a(100, 30);
+    a.m = Megjelenito(100, 30, kep);
+    a.Frissit();
+    ASSERT_TRUE(a.k.AblakBeallit(1, 1, 80, 25));
+    a.Szin(0x70);
+    a.k.Torol();
+    for (int i = 1; i <= 40; ++i) {
+      a.Ir(Sorszamozott(i) + U"\r\n");
+      if (i % 2 == 0) a.Frissit();
+    }
+    EXPECT_TRUE(Mutatja(a.k, a.v));
+    for (int x = 81; x <= 100; ++x) ASSERT_EQ(a.v.Hatter(x, 25), teszt::Alapszin) << x;
+  }
+}
+
 TEST_F(Megjelenites, ErvenytelenitesUtanTeljesUjrarajzolas) {
   Allvany a(80, 25);
   a.Szin(0x70);
