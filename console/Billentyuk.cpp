@@ -18,11 +18,11 @@ constexpr unsigned char Esc = 0x1B;
 constexpr std::size_t SorozatHatar = sorozat::Hatar;
 constexpr std::size_t TomoritesiKuszob = 4096;  // decoded bytes kept before the buffer is compacted
 
-using sorozat::GombJel;
-using sorozat::Jel;
-using sorozat::KarJel;
+using sorozat::GombLeutes;
+using sorozat::Leutes;
+using sorozat::KarLeutes;
 
-Jel Altos(Jel j) {
+Leutes Altos(Leutes j) {
   j.mod |= pc::Alt;
   return j;
 }
@@ -44,7 +44,7 @@ Billentyu AltKarakter(char32_t c) {
 
 // What a key makes on a PC: its code or its character; nothing for a chord the PC ignores
 // (Ctrl+1).
-std::optional<Billentyu> Billentyuve(const Jel& j) {
+std::optional<Billentyu> Billentyuve(const Leutes& j) {
   if (j.gombos) {
     if (const auto k = pc::Kod(j.gomb, j.mod)) return Billentyu::Kiterjesztett(k);
     if (const auto c = pc::Karakter(j.gomb, j.mod)) return Billentyu::Karakter(c);
@@ -73,10 +73,10 @@ enum class Fajta {
 struct Lepes {
   Fajta fajta;
   std::size_t hossz = 0;
-  Jel jel{};
+  Leutes leutes{};
 };
 
-Lepes Kulcs(std::size_t n, Jel j) { return {Fajta::Kulcs, n, j}; }
+Lepes Kulcs(std::size_t n, Leutes j) { return {Fajta::Kulcs, n, j}; }
 Lepes Eldobas(std::size_t n) { return {Fajta::Eldobas, n, {}}; }
 Lepes Varakozas() { return {Fajta::Varakozas, 0, {}}; }
 
@@ -89,7 +89,7 @@ using bajt::Zaro;
 Lepes Sorozat(std::string_view b) {
   const sorozat::Olvasat o = sorozat::Olvas(b);
   switch (o.allapot) {
-    case sorozat::Allapot::Kesz: return o.jel ? Kulcs(o.hossz, *o.jel) : Eldobas(o.hossz);
+    case sorozat::Allapot::Kesz: return o.leutes ? Kulcs(o.hossz, *o.leutes) : Eldobas(o.hossz);
     case sorozat::Allapot::Rossz: return Eldobas(o.hossz);
     case sorozat::Allapot::Tulhosszu: return {Fajta::Tulhosszu, o.hossz, {}};
     case sorozat::Allapot::Varakozik: break;
@@ -100,8 +100,8 @@ Lepes Sorozat(std::string_view b) {
 // ESC and "[" or "O" that start no sequence: Alt with that letter on a terminal; elsewhere the
 // Esc key, the letter then typed as it stands.
 Lepes Bevezeto(std::string_view b, bool escAlt) {
-  if (escAlt) return Kulcs(2, Altos(KarJel(Bajt(b, 1))));
-  return Kulcs(1, KarJel(Esc));
+  if (escAlt) return Kulcs(2, Altos(KarLeutes(Bajt(b, 1))));
+  return Kulcs(1, KarLeutes(Esc));
 }
 
 // The bytes from ESC "[" or ESC "O" on.
@@ -115,13 +115,13 @@ Lepes Bevezetes(std::string_view b, bool escAlt) {
 Lepes Utf8(std::string_view b) {
   const KarOlvasat o = ElsoKar(b);
   if (o.hossz == 0) return Varakozas();
-  return Kulcs(o.hossz, KarJel(o.kar));
+  return Kulcs(o.hossz, KarLeutes(o.kar));
 }
 
 // One character, a control included (b is not empty).
 Lepes Karakter(std::string_view b) {
   const unsigned char c = Bajt(b, 0);
-  if (c < 0x80) return Kulcs(1, KarJel(c));
+  if (c < 0x80) return Kulcs(1, KarLeutes(c));
   return Utf8(b);
 }
 
@@ -129,7 +129,7 @@ Lepes Karakter(std::string_view b) {
 Lepes Altkent(Lepes l) {
   if (l.fajta == Fajta::Varakozas) return l;
   ++l.hossz;
-  if (l.fajta == Fajta::Kulcs) l.jel = Altos(l.jel);
+  if (l.fajta == Fajta::Kulcs) l.leutes = Altos(l.leutes);
   return l;
 }
 
@@ -142,7 +142,7 @@ Lepes AltKulcs(std::string_view b) {
   if (r.size() < 2) return Varakozas();
   const unsigned char e = Bajt(r, 1);
   if (e == '[' || e == 'O') return Altkent(Bevezetes(r, true));
-  return Kulcs(2, GombJel(pc::Gomb::Esc, pc::Alt));
+  return Kulcs(2, GombLeutes(pc::Gomb::Esc, pc::Alt));
 }
 
 // What the bytes at the front make (b is not empty).
@@ -151,22 +151,22 @@ Lepes Elso(std::string_view b, bool escAlt) {
   if (b.size() < 2) return Varakozas();
   const unsigned char d = Bajt(b, 1);
   if (d == '[' || d == 'O') return Bevezetes(b, escAlt);
-  if (!escAlt) return Kulcs(1, KarJel(Esc));  // the Esc key; d afresh
+  if (!escAlt) return Kulcs(1, KarLeutes(Esc));  // the Esc key; d afresh
   return AltKulcs(b);
 }
 
 // What the timeout makes of bytes that were waiting for more.
 Lepes Lejart(std::string_view b, bool escAlt) {
   // A cut-off character: its lead byte is a stand-in, the rest follows.
-  if (Bajt(b, 0) != Esc) return Kulcs(1, KarJel(Helyettesito));
-  if (b.size() == 1) return Kulcs(1, KarJel(Esc));
+  if (Bajt(b, 0) != Esc) return Kulcs(1, KarLeutes(Helyettesito));
+  if (b.size() == 1) return Kulcs(1, KarLeutes(Esc));
   const unsigned char d = Bajt(b, 1);
   if (d == '[' || d == 'O') return b.size() == 2 ? Bevezeto(b, escAlt) : Eldobas(b.size());
   // Only a terminal holds ESC before anything else. ESC ESC alone is Alt+Esc.
   if (d == Esc) {
-    return b.size() == 2 ? Kulcs(2, GombJel(pc::Gomb::Esc, pc::Alt)) : Altkent(Lejart(b.substr(1), true));
+    return b.size() == 2 ? Kulcs(2, GombLeutes(pc::Gomb::Esc, pc::Alt)) : Altkent(Lejart(b.substr(1), true));
   }
-  return Kulcs(b.size(), Altos(KarJel(Helyettesito)));  // Alt with a cut-off character
+  return Kulcs(b.size(), Altos(KarLeutes(Helyettesito)));  // Alt with a cut-off character
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ std::vector<TerminfoKulcs> TerminfoKulcsok() {
   using pc::Gomb;
   std::vector<TerminfoKulcs> ki;
   const auto add = [&ki](std::string nev, Gomb g, unsigned mod) {
-    ki.push_back({std::move(nev), *Billentyuve(GombJel(g, mod))});
+    ki.push_back({std::move(nev), *Billentyuve(GombLeutes(g, mod))});
   };
   for (int i = 1; i <= 12; ++i) add("kf" + std::to_string(i), pc::Fgomb(i), 0);
   // Their standard names, then xterm's: Shift alone, and 3..8 for the modifiers it adds as
@@ -296,17 +296,17 @@ std::optional<Billentyu> Dekoder::Lep(std::string_view b, bool& var) {
   Elvesz(l.hossz);
   if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
   if (l.fajta != Fajta::Kulcs) return std::nullopt;
-  const auto k = Billentyuve(l.jel);
-  if (k) protokollbol_ = l.jel.protokoll && k->kar != 0;
+  const auto k = Billentyuve(l.leutes);
+  if (k) protokollbol_ = l.leutes.protokoll && k->kar != 0;
   return k;
 }
 
-std::size_t Dekoder::Karakterek(char* cel, std::size_t legfeljebb) {
+std::size_t Dekoder::Karakterek(char* hova, std::size_t legfeljebb) {
   if (eldobas_) return 0;
   const std::size_t van = std::min(legfeljebb, puffer_.size() - hol_);
   std::size_t n = 0;
   while (n < van && Nyomtathato(Bajt(puffer_, hol_ + n))) {
-    cel[n] = puffer_[hol_ + n];
+    hova[n] = puffer_[hol_ + n];
     ++n;
   }
   if (n == 0) return 0;

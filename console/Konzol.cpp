@@ -94,9 +94,9 @@ Billentyu Konzol::Kovetkezo() {
 }
 
 // Printable keys: none is the LF of a CR LF, nor has an extended code to wait behind.
-std::size_t Konzol::Karakterek(char* cel, std::size_t legfeljebb) {
+std::size_t Konzol::Karakterek(char* hova, std::size_t legfeljebb) {
   if (fuggoKod_) return 0;
-  const std::size_t n = eszkoz_.Karakterek(cel, legfeljebb);
+  const std::size_t n = eszkoz_.Karakterek(hova, legfeljebb);
   if (n > 0) crUtan_ = false;
   return n;
 }
@@ -132,12 +132,12 @@ void Konzol::Ujrarajzol() {
 }
 
 void Konzol::Visszhangoz(char32_t k) {
-  kimenet_->Jel(k);
+  kimenet_->Gepelt(k);
   Frissit();
 }
 
 void Konzol::VisszhangozTobb(std::string_view ascii) {
-  kimenet_->Jelek(ascii);
+  kimenet_->Gepeltek(ascii);
   Frissit();
 }
 

@@ -23,7 +23,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
   Konzol& operator=(const Konzol&) = delete;
 
   // The cells behind the screen; nothing when the device has none.
-  const Kepernyo* Model() const { return kimenet_->Modell(); }
+  const Kepernyo* Modell() const { return kimenet_->Modell(); }
 
   void AblakBeallit(int x1, int y1, int x2, int y2);
   void HatterSzin(int c);
@@ -41,7 +41,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
 
  private:
   Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override;
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override;
   void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
   void VisszhangozTobb(std::string_view ascii) override;
   void Visszatorol(std::size_t n) override;

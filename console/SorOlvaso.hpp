@@ -13,9 +13,9 @@ namespace konzol {
 class BillentyuForras {
  public:
   virtual Billentyu Kovetkezo() = 0;
-  // Printable ASCII keys (0x20..0x7E) already in hand, at most legfeljebb, taken into cel at
+  // Printable ASCII keys (0x20..0x7E) already in hand, at most legfeljebb, taken into hova at
   // once as Kovetkezo would give them one by one: their count. None is always right.
-  virtual std::size_t Karakterek(char* /*cel*/, std::size_t /*legfeljebb*/) { return 0; }
+  virtual std::size_t Karakterek(char* /*hova*/, std::size_t /*legfeljebb*/) { return 0; }
 
  protected:
   ~BillentyuForras() = default;

@@ -58,22 +58,22 @@ std::size_t KarakterSzam(std::string_view utf8) {
   return n;
 }
 
-void Hozzafuz(std::string& cel, char32_t k) {
+void Hozzafuz(std::string& hova, char32_t k) {
   if (k > 0x10FFFF || (k >= 0xD800 && k <= 0xDFFF)) k = Helyettesito;
   if (k < 0x80) {
-    cel.push_back(static_cast<char>(k));
+    hova.push_back(static_cast<char>(k));
   } else if (k < 0x800) {
-    cel.push_back(static_cast<char>(0xC0 | (k >> 6)));
-    cel.push_back(static_cast<char>(0x80 | (k & 0x3F)));
+    hova.push_back(static_cast<char>(0xC0 | (k >> 6)));
+    hova.push_back(static_cast<char>(0x80 | (k & 0x3F)));
   } else if (k < 0x10000) {
-    cel.push_back(static_cast<char>(0xE0 | (k >> 12)));
-    cel.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
-    cel.push_back(static_cast<char>(0x80 | (k & 0x3F)));
+    hova.push_back(static_cast<char>(0xE0 | (k >> 12)));
+    hova.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
+    hova.push_back(static_cast<char>(0x80 | (k & 0x3F)));
   } else {
-    cel.push_back(static_cast<char>(0xF0 | (k >> 18)));
-    cel.push_back(static_cast<char>(0x80 | ((k >> 12) & 0x3F)));
-    cel.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
-    cel.push_back(static_cast<char>(0x80 | (k & 0x3F)));
+    hova.push_back(static_cast<char>(0xF0 | (k >> 18)));
+    hova.push_back(static_cast<char>(0x80 | ((k >> 12) & 0x3F)));
+    hova.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
+    hova.push_back(static_cast<char>(0x80 | (k & 0x3F)));
   }
 }
 

@@ -26,7 +26,7 @@ char32_t KovetkezoKar(std::string_view utf8, std::size_t& p);
 std::size_t KarakterSzam(std::string_view utf8);
 
 // Appends the UTF-8 form of k; a code point that cannot be encoded becomes Helyettesito.
-void Hozzafuz(std::string& cel, char32_t k);
+void Hozzafuz(std::string& hova, char32_t k);
 
 std::string Kodol(std::u32string_view szoveg);
 

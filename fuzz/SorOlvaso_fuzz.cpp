@@ -67,7 +67,7 @@ class Visszhang final : public konzol::Visszhang {
   void Visszhangoz(char32_t k) override {
     sor_.push_back(k);
     if (sor_.size() > konzol::SorHatar) Hiba("more characters echoed than a line may hold");
-    kep_.IrJel(k);
+    kep_.IrGepelt(k);
     Kurzor();
   }
   void Visszatorol(std::size_t n) override {

@@ -213,8 +213,8 @@ TEST_F(Megjelenites, RajzolhatatlanKarakterHelyettEgyCella) {
   a.k.Torol();
   const std::u32string rossz = {0x01, 0x1B, 0x7F, 0x85, 0x9B, 0x4E00, 0xFF21, 0x0301, 0x200B, 0xD800, 0x0378, 0x10FFFF};
   for (char32_t k : rossz) {
-    a.k.IrJel(k);
-    a.k.IrJel(U'a');
+    a.k.IrGepelt(k);
+    a.k.IrGepelt(U'a');
   }
   a.Frissit();
   EXPECT_TRUE(Mutatja(a.k, a.v));
@@ -280,7 +280,7 @@ TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
         for (int i = kocka(5); i > 0; --i) a.k.Visszatorol();
         break;
       case 5:
-        a.k.IrJel(abc[static_cast<std::size_t>(kocka(static_cast<int>(abc.size())))]);
+        a.k.IrGepelt(abc[static_cast<std::size_t>(kocka(static_cast<int>(abc.size())))]);
         break;
       default: {
         std::u32string s;

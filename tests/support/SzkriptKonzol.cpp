@@ -39,9 +39,9 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
     return konzol::Bemenet::IdoLejart;
   }
   if (const std::string b = megjelenito_.Varakozas(); !b.empty()) Kiir(b);
-  if (konzol_ != nullptr && konzol_->Model() != nullptr) {
-    varakozasok.push_back(Sorok(*konzol_->Model()));
-    varakozasKepek.push_back(*konzol_->Model());
+  if (konzol_ != nullptr && konzol_->Modell() != nullptr) {
+    varakozasok.push_back(Sorok(*konzol_->Modell()));
+    varakozasKepek.push_back(*konzol_->Modell());
   }
   bajtokVarasnal.push_back(kiirt.size());
   irasokVarasnal.push_back(kiirasok_);

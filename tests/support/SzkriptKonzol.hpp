@@ -92,7 +92,7 @@ class SzkriptKonzol {
   SzkriptKonzol(const SzkriptKonzol&) = delete;
   SzkriptKonzol& operator=(const SzkriptKonzol&) = delete;
 
-  const konzol::Kepernyo& Kep() const { return *konzol->Model(); }  // a screen device's
+  const konzol::Kepernyo& Kep() const { return *konzol->Modell(); }  // a screen device's
   std::vector<std::string> Sorok() const { return teszt::Sorok(Kep()); }
 
   SzkriptEszkoz eszkoz;
