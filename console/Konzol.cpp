@@ -93,6 +93,13 @@ Billentyu Konzol::Kovetkezo() {
   return Emlekez(VarBillentyu());
 }
 
+// A run where the device has one in hand, else one key: the line editor's one call a key.
+Kulcsok Konzol::Kovetkezok(std::size_t legfeljebb) {
+  const std::size_t n = legfeljebb == 0 ? 0 : Karakterek(futam_.data(), std::min(legfeljebb, futam_.size()));
+  if (n > 0) return {std::string_view(futam_.data(), n)};
+  return {{}, Kovetkezo()};
+}
+
 // Printable keys: none is the LF of a CR LF, nor has an extended code to wait behind.
 std::size_t Konzol::Karakterek(char* hova, std::size_t legfeljebb) {
   if (fuggoKod_) return 0;

@@ -1,6 +1,7 @@
 // The console operations the rest of the program calls, as free functions on the one current
 // console, and the Konzol object that carries them out on a device.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,8 +41,9 @@ class Konzol final : private BillentyuForras, private Visszhang {
   void Kiurit();
 
  private:
-  Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override;
+  Kulcsok Kovetkezok(std::size_t legfeljebb) override;  // BillentyuForras
+  Billentyu Kovetkezo();  // blocks for the next key
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb);
   void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
   void VisszhangozTobb(std::string_view ascii) override;
   void Visszatorol(std::size_t n) override;
@@ -56,6 +58,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
   Eszkoz& eszkoz_;
   std::unique_ptr<Kimenet> kimenet_;
   SorOlvaso sorok_;
+  std::array<char, FutamHatar> futam_{};  // the run the line editor took last
   std::optional<std::uint8_t> fuggoKod_;  // extended code owed to the next read
   bool crUtan_ = false;  // the last key was CR: an LF that came with it is part of it
   bool hiba_ = false;    // the read's error status, until taken

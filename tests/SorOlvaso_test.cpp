@@ -28,20 +28,18 @@ Kulcsok operator+(Kulcsok a, const Kulcsok& b) {
   return a;
 }
 
-// The keys in order; with futamok, the printable ASCII ones in hand also at once, as a paste.
+// The keys in order; with futamok, the printable ASCII ones in hand also as runs, as a paste.
 class Forras : public konzol::BillentyuForras {
  public:
   Forras(Kulcsok k, bool futamok) : k_(std::move(k)), futamok_(futamok) {}
-  Billentyu Kovetkezo() override {
-    if (hol_ == k_.size()) throw std::runtime_error("no more keys");
-    return k_[hol_++];
-  }
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
-    std::size_t n = 0;
-    while (futamok_ && n < legfeljebb && hol_ < k_.size() && k_[hol_].kod == 0 && k_[hol_].kar >= 0x20 &&
+  konzol::Kulcsok Kovetkezok(std::size_t legfeljebb) override {
+    futam_.clear();
+    while (futamok_ && futam_.size() < legfeljebb && hol_ < k_.size() && k_[hol_].kod == 0 && k_[hol_].kar >= 0x20 &&
            k_[hol_].kar < 0x7F)
-      cel[n++] = static_cast<char>(k_[hol_++].kar);
-    return n;
+      futam_.push_back(static_cast<char>(k_[hol_++].kar));
+    if (!futam_.empty()) return {futam_};
+    if (hol_ == k_.size()) throw std::runtime_error("no more keys");
+    return {{}, k_[hol_++]};
   }
   std::size_t Maradt() const { return k_.size() - hol_; }
 
@@ -49,6 +47,7 @@ class Forras : public konzol::BillentyuForras {
   Kulcsok k_;
   std::size_t hol_ = 0;
   bool futamok_;
+  std::string futam_;
 };
 
 // The echo as it went: the characters, "<n" for n erased, "/" for the line end.
