@@ -51,6 +51,10 @@ class Eszkoz {
   // negative; IdoLejart also when the screen must be repainted (Ujrarajzolas then says so).
   // End of input is Bemenet::Vege.
   virtual Bemenet Olvas(Billentyu& hova, int varakozasMs) = 0;
+  // A wait for a person begins, the screen up to date: what the device shows only then (the
+  // cell under the cursor, drawn as the renderer wants it there). The console calls it just
+  // before such a wait, so that reading need write nothing.
+  virtual void VarakozasElott() {}
   // A key typed ahead is already in hand: the screen can wait until they run out.
   virtual bool Elore() = 0;
   // Keys in hand that are printable ASCII characters (0x20..0x7E), at most legfeljebb, taken

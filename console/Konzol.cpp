@@ -19,7 +19,7 @@ Konzol* aktualis = nullptr;  // the one current console
 
 }  // namespace
 
-Konzol::Konzol(Eszkoz& eszkoz) : eszkoz_(eszkoz), kimenet_(KimenetKeszit(eszkoz)) {}
+Konzol::Konzol(Eszkoz& eszkoz) : eszkoz_(eszkoz), kimenet_(KimenetKeszit(eszkoz)), elore_(eszkoz.Elore()) {}
 
 void Konzol::AblakBeallit(int x1, int y1, int x2, int y2) {
   Ujrarajzol();  // a terminal that grew since the last wait: the window may fit it now
@@ -104,6 +104,7 @@ Kulcsok Konzol::Kovetkezok(std::size_t legfeljebb) {
 std::size_t Konzol::Karakterek(char* hova, std::size_t legfeljebb) {
   if (fuggoKod_) return 0;
   const std::size_t n = eszkoz_.Karakterek(hova, legfeljebb);
+  elore_ = eszkoz_.Elore();
   if (n > 0) crUtan_ = false;
   return n;
 }
@@ -115,20 +116,28 @@ Billentyu Konzol::Emlekez(Billentyu b) {
 
 std::optional<Billentyu> Konzol::KeszBillentyu() {
   Billentyu b;
-  if (eszkoz_.Olvas(b, 0) == Bemenet::Adat) return b;
+  if (Olvas(b, 0) == Bemenet::Adat) return b;
   return std::nullopt;
 }
 
 Billentyu Konzol::VarBillentyu() {
   for (;;) {
     Billentyu b;
-    if (eszkoz_.Elore() && eszkoz_.Olvas(b, 0) == Bemenet::Adat) return b;
+    if (eszkoz_.Elore() && Olvas(b, 0) == Bemenet::Adat) return b;
     Kiurit();  // whatever waits for a person is on the screen first
     Ujrarajzol();
-    const Bemenet r = eszkoz_.Olvas(b, -1);
+    eszkoz_.VarakozasElott();
+    const Bemenet r = Olvas(b, -1);
     if (r == Bemenet::Adat) return b;
     if (r == Bemenet::Vege) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: a bemenet véget ért"};
   }
+}
+
+// A read, and whether keys are left in hand after it: the output side takes that from here.
+Bemenet Konzol::Olvas(Billentyu& b, int varakozasMs) {
+  const Bemenet r = eszkoz_.Olvas(b, varakozasMs);
+  elore_ = eszkoz_.Elore();
+  return r;
 }
 
 void Konzol::Ujrarajzol() {
@@ -158,7 +167,7 @@ void Konzol::Sorvege() { SorVege(); }
 void Konzol::Frissit() {
   // Typed-ahead keys (a paste) are still to be handled: the screen is brought up to date once
   // they run out, in one write instead of one per key.
-  if (!eszkoz_.Elore()) Kiurit();
+  if (!elore_) Kiurit();
 }
 
 void Konzol::Kiurit() { kimenet_->Megjelenit(); }

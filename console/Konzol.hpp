@@ -52,6 +52,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
   Billentyu Emlekez(Billentyu b);
   std::optional<Billentyu> KeszBillentyu();  // a key that needs no wait, if there is one
   Billentyu VarBillentyu();                  // waits as long as it takes
+  Bemenet Olvas(Billentyu& b, int varakozasMs);
   void Ujrarajzol();                         // the whole screen again, if the device asks
   void Frissit();  // makes the change visible, unless typed-ahead keys are still to come
 
@@ -62,6 +63,7 @@ class Konzol final : private BillentyuForras, private Visszhang {
   std::optional<std::uint8_t> fuggoKod_;  // extended code owed to the next read
   bool crUtan_ = false;  // the last key was CR: an LF that came with it is part of it
   bool hiba_ = false;    // the read's error status, until taken
+  bool elore_;           // keys were left in hand by the last read: the screen can wait
 };
 
 // The one current console that the free functions use.

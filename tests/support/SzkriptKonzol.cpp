@@ -38,7 +38,6 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
     sorban_.pop_front();
     return konzol::Bemenet::IdoLejart;
   }
-  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) Kiir(b);
   if (konzol_ != nullptr && konzol_->Modell() != nullptr) {
     varakozasok.push_back(Sorok(*konzol_->Modell()));
     varakozasKepek.push_back(*konzol_->Modell());
@@ -49,6 +48,13 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
   cel += sorban_.front().bajtok;
   sorban_.pop_front();
   return konzol::Bemenet::Adat;
+}
+
+// The cursor's cell as the renderer wants it at a wait; a resize that the wait will meet comes
+// first, and its repaint.
+void SzkriptEszkoz::VarakozasElott() {
+  if (!sorban_.empty() && sorban_.front().meret) return;
+  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) Kiir(b);
 }
 
 std::optional<konzol::Meret> SzkriptEszkoz::Ujrarajzolas() {

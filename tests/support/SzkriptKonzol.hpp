@@ -57,6 +57,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
     return billentyuzet_.Olvas(cel, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
+  void VarakozasElott() override;
   std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
     return billentyuzet_.Karakterek(cel, legfeljebb);
   }
