@@ -1,6 +1,8 @@
 // The cell model behind a screen device, and the choice of output for a device.
 #include "console/KepKimenet.hpp"
 
+#include "console/Modok.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -32,7 +34,7 @@ void KepKimenet::Ujra(Meret meret) {
 
 std::unique_ptr<Kimenet> KimenetKeszit(Eszkoz& eszkoz) {
   if (eszkoz.Kepernyos()) return std::make_unique<KepKimenet>(eszkoz);
-  return std::make_unique<Folyam>(eszkoz);
+  return std::make_unique<Folyam>(eszkoz, Akadalymentes());
 }
 
 }  // namespace konzol
