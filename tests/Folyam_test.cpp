@@ -93,4 +93,27 @@ TEST(Folyam, AzIrtSzovegAtirata) {
   }
 }
 
+// ACCESSIBLE: each key read announced in a line of its own, ending first a row the program
+// left open; no line for the extended code owed to the next read, none at a line read.
+TEST(Folyam, AKulcsVarasBejelentve) {
+  setenv("ACCESSIBLE", "1", 1);
+  teszt::SzkriptEszkoz eszkoz(konzol::AlapMeret, false);
+  eszkoz.Gepel("\x1b[A");
+  eszkoz.Gepel("7\r");
+  eszkoz.Gepel("y");
+  konzol::Konzol k(eszkoz);
+  unsetenv("ACCESSIBLE");
+  konzol::Aktival(&k);
+  k.Ir("abc");
+  EXPECT_EQ(k.BillentyuOlvas(), U'\0');
+  EXPECT_EQ(k.BillentyuOlvas(), char32_t{72});  // the arrow's PC code
+  k.Ir("\n\r");
+  EXPECT_EQ(k.EgeszOlvas(), 7);
+  EXPECT_EQ(k.BillentyuOlvas(), U'y');
+  k.Kiurit();
+  konzol::Aktival(nullptr);
+  constexpr std::string_view Varj = "(Nyomjon le egy billentyűt!)\r\n";
+  EXPECT_EQ(eszkoz.kiirt, std::string("abc\r\n") + std::string(Varj) + "\n\r" + "7\r\n" + std::string(Varj));
+}
+
 }  // namespace
