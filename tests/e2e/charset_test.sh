@@ -61,7 +61,8 @@ zcat /usr/share/i18n/charmaps/ISO-8859-2.gz | sed 's/^<code_set_name> .*/<code_s
 mkdir "$WORK/loc"
 localedef --no-archive -c -f "$WORK/TOMB-NINCS" -i hu_HU "$WORK/loc/tombnincs" >/dev/null 2>&1 || true
 [[ $(LOCPATH=$WORK/loc LC_ALL=tombnincs locale charmap 2>/dev/null) == TOMB-NINCS ]] || fail "no test locale"
-run lacking 'á\n7\n' LOCPATH="$WORK/loc" LC_ALL=tombnincs
+# glibc's newlocale leaks the list it makes of LOCPATH: no leak check under a sanitizer here.
+run lacking 'á\n7\n' LOCPATH="$WORK/loc" LC_ALL=tombnincs ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 cmp -s "$WORK/utf8" "$WORK/lacking" || fail "a set iconv lacks: not the UTF-8 transcript: $(od -c "$WORK/lacking" | head)"
 {
   echo 'tomb-proba: a(z) TOMB-NINCS karakterkészlet nem alakítható át, a kimenet UTF-8'
