@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -23,8 +21,6 @@ bool Utf8Nev(std::string_view nev) { return nev == "UTF-8" || nev == "utf8" || n
 bool AsciiNev(std::string_view nev) { return nev == "ANSI_X3.4-1968" || nev == "ASCII" || nev == "US-ASCII"; }
 
 iconv_t Cd(void* p) { return static_cast<iconv_t>(p); }
-
-bool CNev(const char* nev) { return std::strcmp(nev, "C") == 0 || std::strcmp(nev, "POSIX") == 0; }
 
 // The environment's LC_CTYPE in a locale object of its own: the global one stays as it is. A
 // locale the system lacks is C, as setlocale would leave it.
@@ -45,9 +41,10 @@ void IsmeretlenKeszlet(const std::string& nev) {
 
 }  // namespace
 
+// The caller's set as its thread has it, with no call of setlocale; ASCII is the C locale's.
 std::string HelyiKeszlet() {
-  const char* hivo = std::setlocale(LC_CTYPE, nullptr);  // a query: nothing changes
-  const std::string nev = hivo != nullptr && !CNev(hivo) ? nl_langinfo(CODESET) : KornyezetKeszlete();
+  const std::string hivo = nl_langinfo(CODESET);
+  const std::string nev = hivo.empty() || AsciiNev(hivo) ? KornyezetKeszlete() : hivo;
   return nev.empty() || Utf8Nev(nev) || AsciiNev(nev) ? "UTF-8" : nev;
 }
 
