@@ -50,7 +50,8 @@ sanitize:
 # The toolchain of macOS, here: clang with libc++. test-libcxx: the unit tests (GoogleTest built
 # from Debian's source for libc++) and the walkthrough through a pipe. test-posix: the program
 # with POSIX.1-2008 alone, no _GNU_SOURCE (libstdc++ cannot do without it, libc++ can), and the
-# walkthrough through a pipe.
+# walkthrough through a pipe. Its XSI option (wcwidth, sigaltstack) is asked for where it is used,
+# and by ncurses' own compiler flags.
 LIBCXX = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 .PHONY: test-libcxx test-posix
 test-libcxx:
