@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 
 #include "console/Konzol.hpp"
 #include "support/SzkriptKonzol.hpp"
@@ -34,7 +33,6 @@ Futas MegallitvaOlvas(std::string_view elotte, std::string_view gepelt, std::str
 }
 
 TEST(Folyam, AGepeltSorUjraAMegallasUtan) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
   struct Eset {
     const char* nev;
     const char* elotte;
@@ -65,7 +63,6 @@ TEST(Folyam, AGepeltSorUjraAMegallasUtan) {
 // Text written by the program, as the transcript shows it: runs of ASCII and the Hungarian
 // letters copied, everything else as the screen draws its cell.
 TEST(Folyam, AzIrtSzovegAtirata) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
   struct Eset {
     const char* nev;
     const char* be;
