@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 
 #include "console/Konzol.hpp"
 #include "support/SzkriptKonzol.hpp"
@@ -90,16 +91,28 @@ TEST(Folyam, AzIrtSzovegAtirata) {
   }
 }
 
+// A variable of the environment set, or unset with nullptr (the Windows C library has no setenv).
+void Kornyezet(const char* nev, const char* ertek) {
+#ifdef _WIN32
+  _putenv_s(nev, ertek != nullptr ? ertek : "");
+#else
+  if (ertek != nullptr)
+    setenv(nev, ertek, 1);
+  else
+    unsetenv(nev);
+#endif
+}
+
 // ACCESSIBLE: each key read announced in a line of its own, ending first a row the program
 // left open; no line for the extended code owed to the next read, none at a line read.
 TEST(Folyam, AKulcsVarasBejelentve) {
-  setenv("ACCESSIBLE", "1", 1);
+  Kornyezet("ACCESSIBLE", "1");
   teszt::SzkriptEszkoz eszkoz(konzol::AlapMeret, false);
   eszkoz.Gepel("\x1b[A");
   eszkoz.Gepel("7\r");
   eszkoz.Gepel("y");
   konzol::Konzol k(eszkoz);
-  unsetenv("ACCESSIBLE");
+  Kornyezet("ACCESSIBLE", nullptr);
   konzol::Aktival(&k);
   k.Ir("abc");
   EXPECT_EQ(k.BillentyuOlvas(), U'\0');
