@@ -19,7 +19,7 @@ bool Elutasitva(const pollfd* p, nfds_t n) {
 
 // The same wait through select(): readable for POLLIN, writable for POLLOUT. A descriptor
 // beyond FD_SETSIZE cannot be waited on and counts as invalid.
-int Valasztassal(pollfd* p, nfds_t n, int ms) {
+int Selecttel(pollfd* p, nfds_t n, int ms) {
   fd_set olvas;
   fd_set ir;
   FD_ZERO(&olvas);
@@ -57,7 +57,7 @@ int Valasztassal(pollfd* p, nfds_t n, int ms) {
 int Figyel(pollfd* p, nfds_t n, int ms) {
   const int r = poll(p, n, ms);
   if (r <= 0 || !Elutasitva(p, n)) return r;
-  return Valasztassal(p, n, ms);
+  return Selecttel(p, n, ms);
 }
 
 }  // namespace konzol
