@@ -1,12 +1,11 @@
 // The cell model behind a screen device, and the choice of output for a device.
 #include "console/KepKimenet.hpp"
 
-#include "console/Modok.hpp"
-
 #include <algorithm>
 #include <string>
 
 #include "console/Folyam.hpp"
+#include "console/Modok.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
