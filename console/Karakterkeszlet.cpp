@@ -9,6 +9,9 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#ifdef __APPLE__
+#include <xlocale.h>  // where macOS declares the calls that take a locale_t
+#endif
 
 #include "console/Utf8.hpp"
 

@@ -11,6 +11,9 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#ifdef __APPLE__
+#include <xlocale.h>  // where macOS declares the calls that take a locale_t
+#endif
 #include <wchar.h>
 
 namespace konzol {
