@@ -1,7 +1,7 @@
 // The one-cell rule for a cell's character on a POSIX terminal: wcwidth in a UTF-8 locale of its
 // own, so that neither the caller's LC_CTYPE nor the names a system has matter.
 // wcwidth is of POSIX's XSI option, which a build for POSIX alone must ask for.
-#if !defined(_XOPEN_SOURCE) && !defined(_GNU_SOURCE)
+#if defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE)
 #define _XOPEN_SOURCE 700
 #endif
 #include "console/Rajzolando.hpp"
