@@ -5,7 +5,6 @@
 #ifdef TOMB_VTERM
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -109,10 +108,7 @@ inline konzol::Kepessegek Margokkal() {
   return kep;
 }
 
-class Megjelenites : public testing::Test {
- protected:
-  static void SetUpTestSuite() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
-};
+class Megjelenites : public testing::Test {};
 
 inline std::u32string Sorszamozott(int i) {
   const std::string s = "sor " + std::to_string(i) + " arvizturo tukorfurogep";
