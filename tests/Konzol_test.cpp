@@ -127,6 +127,21 @@ TEST(Ablak, ANagyobbodasUtaniAblakhivasAzUjMeretetLatja) {
   EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{41, 11, 80, 25}));
 }
 
+// Lines typed ahead (a paste) are handled with the screen held back, and go out in one write
+// once the keys run out: the echo, the prompts and the line ends of all of them.
+TEST(Fuggo, ElorGepeltSorokEgyIrasban) {
+  SzkriptKonzol kt{"1\r2\r3\r"};
+  for (int i = 1; i <= 3; ++i) {
+    konzol::SzovegIr("e?");
+    EXPECT_EQ(Olvas().ertek, i);
+  }
+  EXPECT_THROW(konzol::BillentyuOlvas(), konzol::KonzolLeallas);  // the next wait: the script has ended
+  const auto& irasok = kt.eszkoz.irasokVarasnal;
+  ASSERT_EQ(irasok.size(), 2u);
+  EXPECT_EQ(irasok[1] - irasok[0], 1);
+  EXPECT_EQ(Elso(kt.Sorok(), 4), (Sorok{"e?1", "e?2", "e?3", ""}));
+}
+
 // A terminal that grows on one side only: the next window call sees that side's new size.
 TEST(Ablak, EgyikIranybanNovekvoTerminal) {
   struct Eset {
