@@ -13,9 +13,10 @@ namespace {
 constexpr int Hatotav = 4;
 
 // The model's cursor stands on this row, in a cell the terminal shows written: an erase keeps
-// clear of it (see Megjelenito::Varakozas). Asked only where the cursor's column is in reach.
+// clear of it (see Megjelenito::Varakozas). A cursor beyond the terminal's last column stands on
+// none of its cells.
 bool KurzorIrt(const SorPar& s) {
-  return s.ym.y == s.y.y && s.k.Y() == s.ym.y && !s.arnyek(s.k.X(), s.y).torolt;
+  return s.ym.y == s.y.y && s.k.Y() == s.ym.y && s.k.X() <= s.arnyek.Szelesseg() && !s.arnyek(s.k.X(), s.y).torolt;
 }
 
 // Where the run of blanks from x erased from further left, over cells that show its blank

@@ -67,6 +67,23 @@ TEST_P(Futam, ATervAzOlcsobb) {
 INSTANTIATE_TEST_SUITE_P(Uresek, Futam, testing::ValuesIn(FutamEsetek),
                          [](const testing::TestParamInfo<FutamEset>& i) { return std::to_string(i.index); });
 
+// A terminal narrower than the model, the model's cursor beyond its last column on its last row:
+// the cursor stands on none of the terminal's cells, and the run is erased to the row's end.
+TEST(UresekKeskenyTerminal, KurzorAzUtolsoOszlopanTul) {
+  konzol::Kepernyo k(80, 2);
+  k.Ir(U"\r\n" + std::u32string(74, U' '));
+  ASSERT_EQ(k.X(), 75);
+  konzol::Arnyek a(70, 2);
+  for (int x = 1; x <= 10; ++x) a(x, konzol::TermSor{2}) = {konzol::Cella{U'a', 0x07}, false};
+  konzol::KurzorUt ut(konzol::Vezerlok{}, 70, 2, false);
+  ut.Irt(70);
+  const auto terv = konzol::UresFutamot(konzol::SorPar{k, konzol::ModellSor{2}, a, konzol::TermSor{2}}, ut, true, 1, 70);
+  ASSERT_TRUE(terv.has_value());
+  EXPECT_EQ(terv->torles, "\x1b[K");
+  EXPECT_EQ(terv->utolso, 10);
+  EXPECT_EQ(terv->torolIg, 70);
+}
+
 #ifdef TOMB_VTERM
 
 
