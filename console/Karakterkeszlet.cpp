@@ -115,30 +115,30 @@ bool Atalakito::Csonka(std::string_view bajtok) const {
 // character: from UTF-8, ASCII and the table's letters are converted here, and iconv gets the
 // rest of the piece from the first character they do not hold, in one call where the room
 // allows. From another set a piece of ASCII alone needs no iconv either.
-void Atalakito::Alakit(std::string_view bajtok, std::string& cel) {
+void Atalakito::Alakit(std::string_view bajtok, std::string& hova) {
   if (maradek_.empty()) {
     if (utf8Forras_) {
-      bajtok = Tablaval(bajtok, cel);
+      bajtok = Tablaval(bajtok, hova);
     } else if (std::all_of(bajtok.begin(), bajtok.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-      cel.append(bajtok);
+      hova.append(bajtok);
       return;
     }
   }
-  if (!bajtok.empty()) Iconvval(bajtok, cel);
+  if (!bajtok.empty()) Iconvval(bajtok, hova);
 }
 
-std::string_view Atalakito::Tablaval(std::string_view bajtok, std::string& cel) const {
+std::string_view Atalakito::Tablaval(std::string_view bajtok, std::string& hova) const {
   std::size_t i = 0;
   while (i < bajtok.size()) {
     if (static_cast<unsigned char>(bajtok[i]) < 0x80) {
       const std::size_t eleje = i;
       while (i < bajtok.size() && static_cast<unsigned char>(bajtok[i]) < 0x80) ++i;
-      cel.append(bajtok.substr(eleje, i - eleje));
+      hova.append(bajtok.substr(eleje, i - eleje));
       continue;
     }
     const unsigned char b = Betu(bajtok.substr(i));
     if (b == 0) break;
-    cel.push_back(static_cast<char>(b));
+    hova.push_back(static_cast<char>(b));
     i += 2;
   }
   return bajtok.substr(i);
@@ -151,7 +151,7 @@ unsigned char Atalakito::Betu(std::string_view bajtok) const {
   return egyBajtos_[((e & 0x1Fu) << 6) | (static_cast<unsigned char>(bajtok[1]) & 0x3Fu)];
 }
 
-void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
+void Atalakito::Iconvval(std::string_view bajtok, std::string& hova) {
   std::string_view be = bajtok;
   if (!maradek_.empty()) {
     munka_.assign(maradek_);
@@ -167,7 +167,7 @@ void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
     std::size_t hely = sizeof darab;
     const std::size_t r = iconv(Cd(cd_), &hol, &hatra, &ki, &hely);
     const int hiba = r == static_cast<std::size_t>(-1) ? errno : 0;
-    cel.append(darab, static_cast<std::size_t>(ki - darab));
+    hova.append(darab, static_cast<std::size_t>(ki - darab));
     if (hiba == E2BIG) continue;
     if (hiba == EINVAL) {  // cut off at the end: the rest comes with the next piece
       maradek_.assign(hol, hatra);
@@ -176,9 +176,9 @@ void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
     if (hiba != 0) {  // EILSEQ: no such character in the target, or not one in the source
       const std::size_t n = Hibas({hol, hatra});
       if (potjel_ != 0)
-        cel.push_back(potjel_);
+        hova.push_back(potjel_);
       else
-        cel.append(hol, n);
+        hova.append(hol, n);
       hol += n;
       hatra -= n;
     }

@@ -25,17 +25,17 @@ class Atalakito {
   Atalakito& operator=(const Atalakito&) = delete;
 
   bool Mukodik() const { return cd_ != Nincs(); }
-  // Appends the converted form of the bytes to cel.
-  void Alakit(std::string_view bajtok, std::string& cel);
+  // Appends the converted form of the bytes to hova.
+  void Alakit(std::string_view bajtok, std::string& hova);
 
  private:
   static void* Nincs() { return reinterpret_cast<void*>(-1); }
   void TablatKeszit(const char* hova);
-  // The front of the UTF-8 bytes that ASCII and the table convert, appended to cel; the rest.
-  std::string_view Tablaval(std::string_view bajtok, std::string& cel) const;
+  // The front of the UTF-8 bytes that ASCII and the table convert, appended to hova; the rest.
+  std::string_view Tablaval(std::string_view bajtok, std::string& hova) const;
   // The table's byte for a letter of two UTF-8 bytes at the front; 0: none.
   unsigned char Betu(std::string_view bajtok) const;
-  void Iconvval(std::string_view bajtok, std::string& cel);
+  void Iconvval(std::string_view bajtok, std::string& hova);
   // The length of the one character at the front of the bytes that could not be converted.
   std::size_t Hibas(std::string_view bajtok) const;
   bool Csonka(std::string_view bajtok) const;

@@ -53,13 +53,13 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 
   bool Kepernyos() const override { return terminal_; }
   konzol::Meret KezdoMeret() const override { return meret_; }
-  konzol::Bemenet Olvas(konzol::Billentyu& cel, int varakozasMs) override {
-    return billentyuzet_.Olvas(cel, varakozasMs);
+  konzol::Bemenet Olvas(konzol::Billentyu& hova, int varakozasMs) override {
+    return billentyuzet_.Olvas(hova, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
   void VarakozasElott() override;
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(cel, legfeljebb);
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
+    return billentyuzet_.Karakterek(hova, legfeljebb);
   }
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
@@ -67,7 +67,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   std::optional<konzol::Meret> Ujrarajzolas() override;
 
  private:
-  konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;  // the script's bursts
+  konzol::Bemenet Olvas(std::string& hova, int varakozasMs) override;  // the script's bursts
 
   konzol::Meret meret_;
   bool terminal_;
