@@ -57,9 +57,11 @@ PROG_SETUP="unset TERM" start 80 25
 walk "TERM unset"
 stop
 
-# GNU screen with no settings of its own: no bce, the alternate screen ignored.
+# GNU screen with no settings of its own (no bce, the alternate screen ignored) but one: it ends
+# with the pane instead of staying detached.
 command -v screen >/dev/null || fail "GNU screen is not installed"
-PANE_WRAP="screen -c /dev/null -q" start 80 26
+echo "autodetach off" >"$WORK/screenrc"
+PANE_WRAP="screen -c $WORK/screenrc -q" start 80 26
 walk "inside GNU screen"
 stop
 
