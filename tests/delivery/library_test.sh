@@ -34,6 +34,11 @@ done
 configure_build "$SOURCE/examples/lista" "$WORK/found" -DCMAKE_PREFIX_PATH="$prefix" ||
   fail "find_package build: $(cat "$WORK/log")"
 run_lista "$WORK/found/lista" "find_package build"
+# Input that ends before the ten entries: the message and status 1, as the program ends.
+status=0
+printf '1\n2\n' | timeout 20 "$WORK/found/lista" >/dev/null 2>"$WORK/err" || status=$?
+[[ $status == 1 && $(cat "$WORK/err") == "tomb-proba: a bemenet véget ért" ]] ||
+  fail "end of input: status $status, stderr: $(cat "$WORK/err")"
 
 # The version file takes this version and refuses a later one.
 mkdir -p "$WORK/later"
