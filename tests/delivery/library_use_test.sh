@@ -5,7 +5,8 @@
 # AddressSanitizer; a write from a static destructor after the console's end; end of input
 # caught as std::exception; a closed standard input that a program which only writes never
 # notices; the shared build (soname, the public API alone exported) under a parent that
-# installs its own library with install(EXPORT); find_package(QUIET) with tinfo missing.
+# installs its own library with install(EXPORT); find_package(QUIET) with tinfo missing; the
+# project built without pkg-config's files.
 SOURCE=$1 BUILD=$2
 source "$(dirname "$0")/lib.sh"
 CONSUMER=$SOURCE/tests/delivery/consumer
@@ -139,4 +140,10 @@ grep -q "TombProba needs the terminfo library" "$WORK/log" || fail "REQUIRED: $(
 # With pkg-config knowing nothing the library is found by name.
 PKG_CONFIG_LIBDIR=/nonexistent cmake -S "$WORK/quiet" -B "$WORK/quiet/n" -DKIND=REQUIRED -DCMAKE_PREFIX_PATH="$prefix" \
   >"$WORK/log" 2>&1 || fail "found by name: $(cat "$WORK/log")"
+
+# 6. Without pkg-config's files the project configures and builds, the terminal library found by
+# name, and the program runs the walkthrough through a pipe.
+PKG_CONFIG_LIBDIR=/nonexistent configure_build "$SOURCE" "$WORK/nopc" || fail "without pkg-config: $(cat "$WORK/log")"
+grep -q '^TOMB_TINFO_KONYVTAR:FILEPATH=/' "$WORK/nopc/CMakeCache.txt" || fail "without pkg-config: no terminfo library by name"
+walkthrough "$WORK/nopc/tomb-proba" "$SOURCE/tests/e2e/expected" "built without pkg-config"
 echo ok
