@@ -26,16 +26,13 @@ dpkg --purge tomb-proba >"$WORK/log" 2>&1 || fail "dpkg --purge: $(cat "$WORK/lo
   fail "files left after purge"
 
 # autopkgtest: the tree the packages were built from (less its build), the packages themselves.
-if command -v autopkgtest >/dev/null; then
-  tree=$(echo "$OUT"/a/deb/tomb-proba-"$version")
-  rm -rf "$tree/debian/build"
-  status=0
-  autopkgtest "$deb" "$(echo "$OUT"/a/libtomb-proba-dev_"$version"_*.deb)" "$tree/" -- null >"$WORK/log" 2>&1 || status=$?
-  [[ $status == 0 ]] || fail "autopkgtest: status $status: $(tail -30 "$WORK/log")"
-  grep -Eq '^walkthrough +PASS$' "$WORK/log" && grep -Eq '^build-example +PASS$' "$WORK/log" ||
-    fail "autopkgtest: $(grep -E 'PASS|FAIL|SKIP' "$WORK/log")"
-  dpkg --purge tomb-proba libtomb-proba-dev >"$WORK/log" 2>&1 || fail "dpkg --purge after autopkgtest: $(cat "$WORK/log")"
-else
-  echo "autopkgtest is not installed (.ci/packages, group package): debian/tests not run"
-fi
+command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (.ci/packages, group package)"
+tree=$(echo "$OUT"/a/deb/tomb-proba-"$version")
+rm -rf "$tree/debian/build"
+status=0
+autopkgtest "$deb" "$(echo "$OUT"/a/libtomb-proba-dev_"$version"_*.deb)" "$tree/" -- null >"$WORK/log" 2>&1 || status=$?
+[[ $status == 0 ]] || fail "autopkgtest: status $status: $(tail -30 "$WORK/log")"
+grep -Eq '^walkthrough +PASS$' "$WORK/log" && grep -Eq '^build-example +PASS$' "$WORK/log" ||
+  fail "autopkgtest: $(grep -E 'PASS|FAIL|SKIP' "$WORK/log")"
+dpkg --purge tomb-proba libtomb-proba-dev >"$WORK/log" 2>&1 || fail "dpkg --purge after autopkgtest: $(cat "$WORK/log")"
 echo ok
