@@ -15,7 +15,13 @@ build:
 	@$(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# The program alone, then run: only the program shows (and, when packages are missing, .ci/need's
+# one line); the build's own output only when it fails.
+run:
+	@$(NEED) "make run" build
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) --target tomb-proba -j$(JOBS) >$(BUILD)/run-build.log 2>&1 || \
+		{ cat $(BUILD)/run-build.log; exit 1; }
 	@"$(abspath $(BUILD))/tomb-proba"
 
 test:
@@ -75,8 +81,12 @@ package:
 	@$(NEED) "make package" build package
 	@bash .ci/package $(BUILD)
 
-screenshots: build
-	./$(BUILD)/kepernyokep ./$(BUILD)/tomb-proba docs
+# The drawing tool is built with the tests (it reads the screen with their libvterm wrapper).
+screenshots:
+	@$(NEED) "make screenshots" build test
+	@$(CONFIGURE) -DTOMB_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) --target tomb-proba kepernyokep -j$(JOBS)
+	"$(abspath $(BUILD))/kepernyokep" "$(abspath $(BUILD))/tomb-proba" docs
 
 # Windows: a static .exe cross-built with mingw-w64, its tests under wine, and the zip a Windows
 # user downloads.
