@@ -28,7 +28,7 @@ test:
 	@$(NEED) "make test" build test package
 	@$(CONFIGURE) -DTOMB_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	bash tests/delivery/no_leftovers.sh ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 # The program and its tests as a GCC Release build with every warning an error.
 .PHONY: werror
@@ -51,7 +51,7 @@ sanitize:
 	@cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTOMB_SANITIZE=ON -DTOMB_TESTS=ON >/dev/null
 	@cmake --build build-san -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir build-san --output-on-failure -j$(JOBS)
+		bash tests/delivery/no_leftovers.sh ctest --test-dir build-san --output-on-failure -j$(JOBS)
 
 bench:
 	@$(NEED) "make bench" build bench
