@@ -7,10 +7,24 @@ LISTA=$1 FOGYASZTO=$2 EXPECTED=$3
 PROG=$LISTA
 source "$(dirname "$0")/../e2e/lib.sh"
 
+# Waits until the pane's last row is ROW: the program asks for the next entry (a key typed
+# before it has the terminal would be echoed by the terminal itself).
+expect_last_row() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(screen | tail -1) == "$1" ]] && return 0
+    sleep 0.05
+  done
+  fail "the last row is '$(screen | tail -1)', not '$1'"
+}
+
 start 80 30  # room for the transcript and the shell's rows around it
-for v in 2 4 6 8 10 1 3 5 0 9 7; do
+prompts=(1 2 3 4 5 6 7 8 9 9 10)  # 0 is refused at 9
+entries=(2 4 6 8 10 1 3 5 0 9 7)
+for k in "${!entries[@]}"; do
+  expect_last_row "${prompts[k]}.:"
   expect_format '#{alternate_on}' 0
-  line "$v"
+  line "${entries[k]}"
 done
 wait_exit
 [[ $(cat "$WORK/status") == 0 ]] || fail "the example ended with $(cat "$WORK/status"): $(cat "$WORK/err")"
