@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/Konzol.hpp"
 #include "console/Billentyuk.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
 #include "console/Kimenet.hpp"
+#include "console/Konzol.hpp"
 #include "console/SorOlvaso.hpp"
 
 namespace konzol {
