@@ -8,6 +8,7 @@
 #include <clocale>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "console/Konverzio.hpp"
 #include "console/RendszerEszkoz.hpp"
@@ -167,7 +168,7 @@ Eszkoz& SzelessegekkelEgyutt(Eszkoz& eszkoz) {
 // The current console and the lock that serialises the operations on it. Never destroyed: a
 // static object's destructor may still write after every other static has gone.
 struct Kozos {
-  std::timed_mutex zar;
+  std::mutex zar;
   Konzol* aktualis = nullptr;  // the program's own (Aktival), else the system's once made
   bool sajatKesz = false;      // the system's console was made: the form is chosen
   bool teljes = false;         // TeljesKepernyo asked for the full screen
@@ -206,7 +207,11 @@ struct Rendszeri : SajatKonzol {
   Rendszeri& operator=(const Rendszeri&) = delete;
   ~Rendszeri() {
     Kozos& k = Allapot();
-    const bool zarva = k.zar.try_lock_for(std::chrono::seconds(1));
+    bool zarva = k.zar.try_lock();
+    for (int i = 0; !zarva && i < 100; ++i) {  // about a second, then the end goes on anyway
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      zarva = k.zar.try_lock();
+    }
     if (k.aktualis == &konzol) k.aktualis = nullptr;
     k.vege = true;
     if (zarva) k.zar.unlock();
@@ -225,7 +230,7 @@ Konzol& RendszeriKonzol(Kozos& k) {
 template <class Muvelet>
 decltype(auto) Vegez(Muvelet&& muvelet) {
   Kozos& k = Allapot();
-  std::lock_guard<std::timed_mutex> zar(k.zar);
+  std::lock_guard<std::mutex> zar(k.zar);
   if (k.aktualis == nullptr && k.vege) {
     SajatKonzol egyszeri(false);
     return muvelet(egyszeri.konzol);
@@ -238,13 +243,13 @@ decltype(auto) Vegez(Muvelet&& muvelet) {
 
 void Aktival(Konzol* konzol) {
   Kozos& k = Allapot();
-  std::lock_guard<std::timed_mutex> zar(k.zar);
+  std::lock_guard<std::mutex> zar(k.zar);
   k.aktualis = konzol;
 }
 
 bool TeljesKepernyo() {
   Kozos& k = Allapot();
-  std::lock_guard<std::timed_mutex> zar(k.zar);
+  std::lock_guard<std::mutex> zar(k.zar);
   if (k.sajatKesz || k.aktualis != nullptr) return k.teljes;
   k.teljes = true;
   return true;

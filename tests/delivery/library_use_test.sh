@@ -2,7 +2,7 @@
 # The libraries in programs of a user's own (tests/delivery/consumer): headers found with the
 # prefix's include folder alone and pkg-config naming no language standard; a plugin with the
 # static libraries inside it; 4 threads writing at once, each call's output whole, also under
-# AddressSanitizer; a write from a static destructor after the console's end; end of input
+# AddressSanitizer, and no data race under ThreadSanitizer; a write from a static destructor after the console's end; end of input
 # caught as std::exception; a closed standard input that a program which only writes never
 # notices; the shared build (soname, the public API alone exported) under a parent that
 # installs its own library with install(EXPORT); find_package(QUIET) with tinfo missing; the
@@ -96,6 +96,23 @@ configure_build "$WORK/asan" "$WORK/asan/b" -DCMAKE_BUILD_TYPE=Debug -DTOMB_INST
 # The signals unit gives the first thread that uses the console its alternate signal stack,
 # which ASan would unmap at that thread's end as if it were its own.
 ASAN_OPTIONS=detect_leaks=1:use_sigaltstack=0 cases "$WORK/asan/b/consumer" "sanitized"
+
+# ThreadSanitizer: the threads' case, no data race reported.
+mkdir -p "$WORK/tsan"
+cat >"$WORK/tsan/CMakeLists.txt" <<END
+cmake_minimum_required(VERSION 3.20)
+project(tsan CXX)
+add_subdirectory("$SOURCE" tomb-proba)
+add_subdirectory("$CONSUMER" consumer)
+END
+configure_build "$WORK/tsan" "$WORK/tsan/b" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" ||
+  fail "thread-sanitized consumer: $(cat "$WORK/log")"
+for run in 1 2 3 4 5; do
+  status=0
+  TSAN_OPTIONS=halt_on_error=1 timeout 60 "$WORK/tsan/b/consumer/fogyaszto" szalak 4 </dev/null >/dev/null 2>"$WORK/err" ||
+    status=$?
+  [[ $status == 0 && ! -s $WORK/err ]] || fail "thread sanitizer, run $run: status $status: $(head -c 3000 "$WORK/err")"
+done
 
 # 4. Shared: a soname from the version, the public API alone exported; the parent installs
 # its own library and these with install(EXPORT); the consumer runs on the installed ones.
