@@ -25,8 +25,8 @@ class TOMB_API KonzolLeallas : public std::runtime_error {
 };
 
 // Asks for the full-screen console (80 x 25 cells on the alternate screen, given back at the
-// end) instead of inline text. It takes only before the first console operation: true when
-// the console is, or will be, the full screen.
+// end) instead of inline text; on a terminal, as a pipe has no screen. It takes only before the
+// first console operation: true when it took then, or had taken before.
 TOMB_API bool TeljesKepernyo();
 
 // Ignored unless the window fits the screen; else the cursor goes to its top-left cell.
