@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "console/Billentyuzetmod.hpp"
+#include "console/Figyeles.hpp"
 
 namespace konzol {
 
@@ -19,7 +20,7 @@ BillentyuzetValasz BillentyuzetKerdez(int be, bool margoval, const std::function
     const auto hatra = std::chrono::ceil<std::chrono::milliseconds>(hatarido - Ora::now()).count();
     if (hatra <= 0) break;
     pollfd p{be, POLLIN, 0};
-    const int r = poll(&p, 1, static_cast<int>(hatra));
+    const int r = Figyel(&p, 1, static_cast<int>(hatra));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     char puffer[256];

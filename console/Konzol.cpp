@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <clocale>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,6 +42,7 @@ void Konzol::Szunet(std::uint16_t ezredmasodperc) {
 }
 
 char32_t Konzol::BillentyuOlvas() {
+  if (!fuggoKod_) kimenet_->KulcsraVar();  // an owed extended code is no wait
   const Billentyu b = Kovetkezo();
   if (b.kar == 0) fuggoKod_ = b.kod;
   return b.kar;
@@ -159,12 +159,6 @@ void Konzol::Kiurit() { kimenet_->Megjelenit(); }
 
 namespace {
 
-// Character widths for the renderer, as the program's own main sets them after its device.
-Eszkoz& SzelessegekkelEgyutt(Eszkoz& eszkoz) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
-  return eszkoz;
-}
-
 // The current console and the lock that serialises the operations on it. Never destroyed: a
 // static object's destructor may still write after every other static has gone.
 struct Kozos {
@@ -181,10 +175,9 @@ Kozos& Allapot() {
 }
 
 // The console of a program that set none up: the system's, set up on first use, and given back
-// when the program ends.
+// when the program ends. The program's locale stays its own.
 struct SajatKonzol {
-  explicit SajatKonzol(bool teljes)
-      : eszkoz(RendszerEszkoz({.teljesKepernyo = teljes})), konzol(SzelessegekkelEgyutt(*eszkoz)) {}
+  explicit SajatKonzol(bool teljes) : eszkoz(RendszerEszkoz({.teljesKepernyo = teljes})), konzol(*eszkoz) {}
   SajatKonzol(const SajatKonzol&) = delete;
   SajatKonzol& operator=(const SajatKonzol&) = delete;
   ~SajatKonzol() {

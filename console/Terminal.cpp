@@ -21,6 +21,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/Figyeles.hpp"
 #include "console/Jelek.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "console/VedettLekerdezes.hpp"
@@ -144,7 +145,7 @@ void MindetIr(std::string_view bajtok) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
       pollfd p{Ki, POLLOUT, 0};
-      poll(&p, 1, -1);
+      Figyel(&p, 1, -1);
     } else {
       throw KonzolLeallas{IrasHibaStatusz, {}};
     }
@@ -286,7 +287,7 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
     }
     if (jel.ujrarajz && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
     pollfd p[2] = {{Be, POLLIN, 0}, {jel.cso[0], POLLIN, 0}};
-    const int r = poll(p, 2, varakozasMs < 0 ? -1 : Hatra(hatarido));
+    const int r = Figyel(p, 2, varakozasMs < 0 ? -1 : Hatra(hatarido));
     if (r < 0) {
       if (errno == EINTR) continue;
       return Bemenet::Vege;
