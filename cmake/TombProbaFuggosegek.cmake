@@ -12,6 +12,7 @@ if(NOT TARGET TombProba::tinfo)
   if(TOMB_TINFO_FOUND)
     set(tomb_tinfo_konyvtar "${TOMB_TINFO_LINK_LIBRARIES}")
     set(tomb_tinfo_fejlec "${TOMB_TINFO_INCLUDE_DIRS}")
+    set(tomb_tinfo_jelzok "${TOMB_TINFO_CFLAGS_OTHER}")  # ncurses' feature macros (XSI)
     set(tomb_fejlec_megvan ON)  # pkg-config's folders, the system's own left out
   else()
     find_library(TOMB_TINFO_KONYVTAR NAMES tinfo ncursesw ncurses)
@@ -19,11 +20,13 @@ if(NOT TARGET TombProba::tinfo)
     find_path(TOMB_TINFO_FEJLEC term.h PATH_SUFFIXES ncursesw ncurses)
     set(tomb_tinfo_konyvtar "${TOMB_TINFO_KONYVTAR}")
     set(tomb_tinfo_fejlec "${TOMB_TINFO_FEJLEC}")
+    set(tomb_tinfo_jelzok "")
     set(tomb_fejlec_megvan "${TOMB_TINFO_FEJLEC}")
   endif()
   if(tomb_tinfo_konyvtar AND (tomb_fejlec_megvan OR NOT tomb_fejlec_kell))
     add_library(TombProba::tinfo INTERFACE IMPORTED)
-    set_target_properties(TombProba::tinfo PROPERTIES INTERFACE_LINK_LIBRARIES "${tomb_tinfo_konyvtar}")
+    set_target_properties(TombProba::tinfo PROPERTIES INTERFACE_LINK_LIBRARIES "${tomb_tinfo_konyvtar}"
+                          INTERFACE_COMPILE_OPTIONS "${tomb_tinfo_jelzok}")
     # The system's own folder needs no -I (and must not get one: it would come before the
     # compiler's own headers).
     list(REMOVE_ITEM tomb_tinfo_fejlec /usr/include)

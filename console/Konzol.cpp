@@ -5,9 +5,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <atomic>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "console/Konverzio.hpp"
 #include "console/RendszerEszkoz.hpp"
@@ -159,10 +158,39 @@ void Konzol::Kiurit() { kimenet_->Megjelenit(); }
 
 namespace {
 
+// A lock of C++20 atomics (test, wait, notify): <mutex> of libc++ on glibc needs GNU extensions,
+// which a POSIX-only build does not have.
+class Zar {
+ public:
+  void Fog() {
+    while (foglalt_.test_and_set(std::memory_order_acquire)) foglalt_.wait(true, std::memory_order_relaxed);
+  }
+  bool Probal() { return !foglalt_.test_and_set(std::memory_order_acquire); }
+  void Enged() {
+    foglalt_.clear(std::memory_order_release);
+    foglalt_.notify_one();
+  }
+
+ private:
+  std::atomic_flag foglalt_;  // clear from the start
+};
+
+// Holds the lock for its scope.
+class Zarva {
+ public:
+  explicit Zarva(Zar& zar) : zar_(zar) { zar_.Fog(); }
+  Zarva(const Zarva&) = delete;
+  Zarva& operator=(const Zarva&) = delete;
+  ~Zarva() { zar_.Enged(); }
+
+ private:
+  Zar& zar_;
+};
+
 // The current console and the lock that serialises the operations on it. Never destroyed: a
 // static object's destructor may still write after every other static has gone.
 struct Kozos {
-  std::mutex zar;
+  Zar zar;
   Konzol* aktualis = nullptr;  // the program's own (Aktival), else the system's once made
   bool sajatKesz = false;      // the system's console was made: the form is chosen
   bool teljes = false;         // TeljesKepernyo asked for the full screen
@@ -200,14 +228,13 @@ struct Rendszeri : SajatKonzol {
   Rendszeri& operator=(const Rendszeri&) = delete;
   ~Rendszeri() {
     Kozos& k = Allapot();
-    bool zarva = k.zar.try_lock();
-    for (int i = 0; !zarva && i < 100; ++i) {  // about a second, then the end goes on anyway
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      zarva = k.zar.try_lock();
-    }
+    // About a second, then the end goes on anyway: a thread waiting for a key keeps the lock.
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    bool zarva = k.zar.Probal();
+    while (!zarva && std::chrono::steady_clock::now() < hatar) zarva = k.zar.Probal();
     if (k.aktualis == &konzol) k.aktualis = nullptr;
     k.vege = true;
-    if (zarva) k.zar.unlock();
+    if (zarva) k.zar.Enged();
   }
 };
 
@@ -223,7 +250,7 @@ Konzol& RendszeriKonzol(Kozos& k) {
 template <class Muvelet>
 decltype(auto) Vegez(Muvelet&& muvelet) {
   Kozos& k = Allapot();
-  std::lock_guard<std::mutex> zar(k.zar);
+  Zarva zarva(k.zar);
   if (k.aktualis == nullptr && k.vege) {
     SajatKonzol egyszeri(false);
     return muvelet(egyszeri.konzol);
@@ -236,13 +263,13 @@ decltype(auto) Vegez(Muvelet&& muvelet) {
 
 void Aktival(Konzol* konzol) {
   Kozos& k = Allapot();
-  std::lock_guard<std::mutex> zar(k.zar);
+  Zarva zarva(k.zar);
   k.aktualis = konzol;
 }
 
 bool TeljesKepernyo() {
   Kozos& k = Allapot();
-  std::lock_guard<std::mutex> zar(k.zar);
+  Zarva zarva(k.zar);
   if (k.sajatKesz || k.aktualis != nullptr) return k.teljes;
   k.teljes = true;
   return true;
