@@ -3,6 +3,7 @@ it, the .exe, README.txt and LICENSE.txt; the texts have CRLF line ends, the lic
 the .exe's version resource names VERSION and its manifest is there. Each entry has EPOCH (UTC)
 as its time, fixed permissions and no extra field; the .exe's link time is EPOCH. Exits 1 with
 the reasons."""
+import calendar
 import io
 import sys
 import time
@@ -28,7 +29,8 @@ with zipfile.ZipFile(zip_path) as z:
         mode = "755" if info.filename.endswith(".exe") else "644"
         if info.extra:
             problems.append(f"{info.filename}: extra fields {info.extra!r}")
-        if info.date_time != (utc.tm_year, utc.tm_mon, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec // 2 * 2):
+        # DOS times have two-second steps: within one second of EPOCH, in UTC.
+        if abs(calendar.timegm(info.date_time + (0, 0, 0)) - epoch) > 1:
             problems.append(f"{info.filename}: time {info.date_time}, not {time.strftime('%F %T', utc)} UTC")
         if oct(info.external_attr >> 16 & 0o777)[2:] != mode:
             problems.append(f"{info.filename}: permissions {oct(info.external_attr >> 16)}")
