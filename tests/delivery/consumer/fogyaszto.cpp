@@ -60,9 +60,12 @@ int Olvas() {
 
 int Bovitmeny(const char* fajl) {
   void* h = dlopen(fajl, RTLD_NOW);
-  if (h == nullptr) return std::fprintf(stderr, "%s\n", dlerror()), 2;
-  auto f = reinterpret_cast<int (*)()>(dlsym(h, "bovitmeny_fut"));
-  return f == nullptr ? 2 : f();
+  auto f = h == nullptr ? nullptr : reinterpret_cast<int (*)()>(dlsym(h, "bovitmeny_fut"));
+  if (f == nullptr) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 2;
+  }
+  return f();
 }
 
 }  // namespace
