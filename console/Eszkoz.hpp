@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/Billentyuk.hpp"
+#include "console/Konzol.hpp"  // KonzolLeallas, which a device throws
 #include "console/Kepernyo.hpp"
 
 namespace konzol {
@@ -29,12 +30,6 @@ constexpr Meret Korlatoz(Meret m) {
 }
 
 enum class Bemenet { Adat, IdoLejart, Vege };
-
-// Thrown by a device to end the program: a failed write (217), end of input (1).
-struct KonzolLeallas {
-  int statusz;
-  std::string uzenet;
-};
 
 inline constexpr int IrasHibaStatusz = 217;
 inline constexpr int BemenetVegeStatusz = 1;

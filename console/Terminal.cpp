@@ -62,15 +62,16 @@ void VisszhangNelkul() {
 // Descriptors 0, 1 and 2 are open before the program makes any of its own, so that none of
 // those lands there: a closed one gets /dev/null (the lowest free descriptor, so its own
 // number). A closed standard output gets it for reading, so every write fails as one to a
-// closed descriptor does. A closed standard input ends the program at once.
-void SzabvanyosLeirok() {
+// closed descriptor does. A closed standard input ends the program at once when it needs
+// one; else it reads as the end of input.
+void SzabvanyosLeirok(bool bemenetKell) {
   bool beZarva = false;
   for (int fd : {Be, Ki, STDERR_FILENO}) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     beZarva = beZarva || fd == Be;
     open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
   }
-  if (beZarva) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
+  if (beZarva && bemenetKell) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
 }
 
 // The key capabilities the decoder gives a meaning to.
@@ -173,9 +174,9 @@ void KilepoCsere(std::string& tarto, std::string bajtok) {
 
 }  // namespace
 
-TerminalEszkoz::TerminalEszkoz()
+TerminalEszkoz::TerminalEszkoz(bool teljesKepernyo)
     : kepessegek_(isatty(Ki) == 1 ? VedettLekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
-      terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
+      terminal_(teljesKepernyo && isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
       megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_) {
@@ -357,9 +358,9 @@ std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
   return m;
 }
 
-std::unique_ptr<Eszkoz> RendszerEszkoz() {
-  SzabvanyosLeirok();
-  return std::make_unique<TerminalEszkoz>();
+std::unique_ptr<Eszkoz> RendszerEszkoz(Igeny igeny) {
+  SzabvanyosLeirok(igeny.bemenetKell);
+  return std::make_unique<TerminalEszkoz>(igeny.teljesKepernyo);
 }
 
 std::string HibaSzoveg(std::string_view utf8) {

@@ -14,8 +14,9 @@ namespace konzol {
 
 class TerminalEszkoz final : public Eszkoz, private BajtForras {
  public:
-  // Takes standard input and output. Throws KonzolLeallas when the terminal cannot be set up.
-  TerminalEszkoz();
+  // Takes standard input and output, on a terminal as cells when teljesKepernyo, else as the
+  // plain stream. Throws KonzolLeallas when the terminal cannot be set up.
+  explicit TerminalEszkoz(bool teljesKepernyo);
 
   bool Kepernyos() const override { return terminal_; }
   Meret KezdoMeret() const override { return kezdoMeret_; }

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 #include "support/SzkriptKonzol.hpp"
 
 namespace {

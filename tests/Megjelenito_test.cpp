@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "console/Kepernyo.hpp"
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 #include "console/Utf8.hpp"
 #include "driver/Proba.hpp"
 #include "support/BceNelkul.hpp"

@@ -39,6 +39,11 @@ run_lista "$WORK/found/lista" "find_package build"
 # A line left after the entries is input ahead: the listing's lines wait unwritten, and only the
 # program's end writes them.
 run_lista "$WORK/found/lista" "find_package build, a line left after the entries" 11
+# Input that ends before the ten entries: the message and status 1, as the program ends.
+status=0
+printf '1\n2\n' | timeout 20 "$WORK/found/lista" >/dev/null 2>"$WORK/err" || status=$?
+[[ $status == 1 && $(cat "$WORK/err") == "tomb-proba: a bemenet véget ért" ]] ||
+  fail "end of input: status $status, stderr: $(cat "$WORK/err")"
 
 # The version file takes this version and refuses a later one.
 mkdir -p "$WORK/later"

@@ -12,7 +12,7 @@
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 #include "console/Megjelenito.hpp"
 
 namespace teszt {
