@@ -85,7 +85,7 @@ TEST(PcKodok, ATerminalokElerhetoKodjai) {
       {"kitty, protocol flag 1, shortcuts cleared", {}},
       // Ctrl with the keypad, Ctrl+Tab, PrtSc and the keypad's centre send nothing; Alt+Tab
       // is ESC Tab, Shift+Tab on the Linux console.
-      {"tmux 3.3, GNU screen 4.9", {76, 114, 142, 143, 144, 148, 149, 150, 165}},
+      {"tmux 3.3, GNU screen 4.9", {76, 114, 142, 143, 144, 148, 149, 150}},
   };
   for (const auto& t : teszt::Terminalok()) {
     SCOPED_TRACE(t.nev);
