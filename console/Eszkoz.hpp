@@ -30,7 +30,8 @@ constexpr Meret Korlatoz(Meret m) {
 
 enum class Bemenet { Adat, IdoLejart, Vege };
 
-// Thrown by a device to end the program: a failed write (217), end of input (1).
+// Thrown by a device to end the program: a failed write (217), end of input (1), no resources
+// to start with (2).
 struct KonzolLeallas {
   int statusz;
   std::string uzenet;
@@ -38,6 +39,8 @@ struct KonzolLeallas {
 
 inline constexpr int IrasHibaStatusz = 217;
 inline constexpr int BemenetVegeStatusz = 1;
+// The system refuses what the device needs to start (a descriptor, with all in use).
+inline constexpr int ForrasHianyStatusz = 2;
 
 class Eszkoz {
  public:

@@ -69,7 +69,9 @@ void Kepessegek::MargokkalRajzol() {
   mintak.mgc = margoTorles;
 }
 
-std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
+std::string Kepessegek::Belepo(std::string_view kozte) const {
+  return belep + std::string(kozte) + alapSzin + "\x1b[H\x1b[2J";
+}
 
 std::string Kepessegek::Kilepo() const {
   return alapSzin + "\x1b[r" + mintak.mgc + "\x1b[H\x1b[2J" + kurzorMutat + kilep;

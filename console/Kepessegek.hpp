@@ -2,6 +2,7 @@
 // terminal device ask this, nothing else reads TERM. An unknown terminal gets safe defaults.
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,9 @@ struct Kepessegek {
   void MargokkalRajzol();
 
   // The bytes that take the terminal over: its alternate screen, cleared in default colours.
-  std::string Belepo() const;
+  // Kozte goes right after the alternate screen's entry: what it changes of the colours and
+  // the cursor's place is set again after it.
+  std::string Belepo(std::string_view kozte = {}) const;
   // The bytes that give it back: default colours, no scroll region nor margins, the screen
   // cleared in the default colours, the cursor shown, the main screen. The clearing is there
   // whatever the entry says: a terminal may ignore the alternate screen (GNU screen by default,

@@ -1,7 +1,11 @@
 // The POSIX device: standard input and output as a terminal (raw mode, alternate screen,
 // signals, the renderer's bytes) or as plain streams. Everything it changes is given back when
-// it goes.
+// it goes. Its jobs are in files of their own: the line discipline (TerminalModok), the signal
+// keys and the stop (TerminalJelKulcsok), the keyboard question's answers
+// (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
 #pragma once
+#include <chrono>
+
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Billentyuzetmod.hpp"
 #include "console/Eszkoz.hpp"
@@ -26,25 +30,39 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   }
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
+  // The pause; while the keyboard question's answers are owed, they are read meanwhile.
   void Szunet(int ezredmasodperc) override;
   std::optional<Meret> Ujrarajzolas() override;
 
  private:
+  using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
+
   Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: standard input
   // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
   bool JelKulcs(unsigned char b) override {
     std::string egy;
     return !Atad(egy, {reinterpret_cast<const char*>(&b), 1});
   }
+  // The bytes read as the terminal sent them: the answers taken out, the signal keys acted
+  // on, the rest converted to UTF-8 into cel. True when cel grew.
+  bool Bevesz(std::string& cel, std::string_view nyers);
+  // The start of an answer that a key could start, held too long: typed keys after all.
+  bool TartottatFelad(std::string& cel);
+  // Ms until a held start of an answer is given up (-1: none held that a key could start).
+  int TartasHatra() const;
+  // The signal keys among the bytes, which act at once, the rest converted into cel.
   bool Atad(std::string& cel, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);
   void ModokMentese();
-  void Atvesz();  // raw mode (or no echo), the alternate screen and the keyboard's modes
-  // Asks the terminal what keyboard it speaks and sets the modes that give every key.
-  void Egyeztet();
-  void UresitCso();
+  // Raw mode (or no echo), the alternate screen (with the keyboard question first time) and
+  // the keyboard's modes.
+  void Atvesz(bool kerdessel);
+  // What the answers that came say, put in force at once: the keyboard's modes, the margins.
+  void Valaszolt();
+  void KilepoFrissit();
+  bool ValaszraVar() const { return kerdezve_ && !valasz_.Kesz(); }
 
   Karakterkeszlet keszlet_{HelyiKeszlet()};  // the bytes on the terminal, both ways
   Kepessegek kepessegek_;
@@ -53,8 +71,14 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
   bool folytatva_ = false;  // taken back after a stop, not yet shown again
   Meret kezdoMeret_;
+  Meret meret_;           // the renderer's size
   Megjelenito megjelenito_;
-  BillentyuzetModok billentyuzetModok_;  // none until the terminal has answered
+  bool rajzolt_ = false;  // the renderer has drawn a frame
+  bool kerdezve_ = false;  // the keyboard question is out
+  BillentyuzetValasz valasz_;
+  Ora::time_point tartasKezdete_{};  // when the start of an answer now held came
+  BillentyuzetFajta fajta_ = BillentyuzetFajta::Alap;
+  BillentyuzetModok billentyuzetModok_;
   BajtBillentyuzet billentyuzet_{*this};
   std::string kilepo_;         // the exit bytes the signal handlers write
   Visszaallito visszaallito_;  // last member: undone first
