@@ -198,6 +198,30 @@ for name, answer, delay, gap, running in played:
     finally:
         p.close()
 
+# A deadly signal soon after the question, the answer 50 ms after the signal: the program waits
+# for it before it gives the line discipline back, so the kernel echoes nothing and the next
+# reader of the terminal finds nothing.
+import resource
+resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # SIGQUIT's core: none
+for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGQUIT):
+    for ms in (0, 5, 10, 20):
+        what = f"{sig.name} {ms} ms after the question"
+        p = Program(prog)
+        try:
+            p.wait_for(XTERM_QUESTION)
+            p.pump(ms / 1000)
+            os.kill(p.pid, sig)
+            p.play(PROTOCOL, 0.05)
+            how = p.wait_exit()
+            p.pump(0.1)
+            left = p.out[p.out.rfind(b"\x1b[?1049l"):]
+            if how != f"signal {sig.name}" or b"?0u" in left or b"^[" in left or p.queued():
+                failed.append(f"{what}: {how}, after the end {bytes(left)!r}, {p.queued()} bytes queued")
+        except AssertionError as e:
+            failed.append(f"{what}: {e}")
+        finally:
+            p.close()
+
 # Nothing is asked where no answer can be read or no screen is drawn: TERM=dumb, and keys that
 # come from elsewhere than the terminal drawn on.
 keys_r, keys_w = os.pipe()

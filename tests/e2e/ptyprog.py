@@ -119,8 +119,15 @@ class Program:
             self.pump(random.uniform(*gap))
 
     def queued(self):
-        """The bytes waiting on the terminal for its next reader (FIONREAD)."""
-        return struct.unpack("i", fcntl.ioctl(self.slave, termios.FIONREAD, b"\0" * 4))[0]
+        """The bytes waiting on the terminal for its next reader (FIONREAD), a line not ended
+        among them: counted with the line discipline non-canonical for the moment."""
+        attrs = termios.tcgetattr(self.slave)
+        raw = [*attrs[:3], attrs[3] & ~termios.ICANON, *attrs[4:]]
+        termios.tcsetattr(self.slave, termios.TCSANOW, raw)
+        try:
+            return struct.unpack("i", fcntl.ioctl(self.slave, termios.FIONREAD, b"\0" * 4))[0]
+        finally:
+            termios.tcsetattr(self.slave, termios.TCSANOW, attrs)
 
     def resize(self, cols, rows):
         set_size(self.master, cols, rows)
