@@ -62,6 +62,39 @@ Mintak MintakBeolvas() {
   return m;
 }
 
+// The template takes numbers only and every operator in it is one tiparm reads: no %s or %l,
+// which would take a number for a string's address, and no operator unknown to terminfo.
+bool SzamokkalKifejtheto(std::string_view m) {
+  constexpr std::string_view Muveletek = "%cdoxXpPg'{+-*/m&|^=<>AO!~i?te;";
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (m[i] != '%') continue;
+    if (++i == m.size()) return false;
+    // Flags (- and + only after a colon, else they are operators), width and precision.
+    const std::string_view jelzok = m[i] == ':' ? "-+# " : "# ";
+    if (m[i] == ':') ++i;
+    while (i < m.size() && jelzok.find(m[i]) != std::string_view::npos) ++i;
+    while (i < m.size() && std::string_view(".0123456789").find(m[i]) != std::string_view::npos) ++i;
+    if (i == m.size() || Muveletek.find(m[i]) == std::string_view::npos) return false;
+    const char c = m[i];
+    if ((c == 'p' || c == 'P' || c == 'g') && ++i == m.size()) return false;
+    if (c == 'p' && (m[i] < '1' || m[i] > '9')) return false;
+    if (c == '\'' && (i += 2) >= m.size()) return false;
+    if (c == '{' && (i = m.find('}', i)) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// The name of the first template the renderer expands that cannot be expanded safely, or "".
+std::string KifejthetetlenMinta(const Kepessegek& k) {
+  const Mintak& m = k.mintak;
+  for (auto [nev, minta] : {std::pair{"cup", &m.cup}, {"csr", &m.csr}, {"cuu", &m.cuu}, {"cud", &m.cud},
+                            {"cuf", &m.cuf}, {"cub", &m.cub}, {"ech", &m.ech}, {"setaf", &m.setaf},
+                            {"setab", &m.setab}, {"smglr", &k.margoMinta}}) {
+    if (!SzamokkalKifejtheto(*minta)) return nev;
+  }
+  return {};
+}
+
 }  // namespace
 
 void Kepessegek::MargokkalRajzol() {
@@ -105,6 +138,7 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   k.billentyuzetBe = Szoveg("smkx");
   k.billentyuzetKi = Szoveg("rmkx");
   k.xtermSzeru = std::string_view(term).starts_with("xterm");
+  k.hibas = KifejthetetlenMinta(k);
   del_curterm(cur_term);
   return k;
 }

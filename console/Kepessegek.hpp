@@ -38,6 +38,9 @@ struct Kepessegek {
   // entry without having them, so they are drawn with only once the terminal says it has them.
   std::string margoMinta = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";
   std::string margoTorles = "\x1b[?69l";
+  // The name of a template of the entry that the program cannot expand safely (a string
+  // taken where a number is given, an operator terminfo does not know): a broken entry.
+  std::string hibas;
   // The terminal said it has the margins, and they are off: the renderer may scroll within
   // them, and the exit bytes turn them off again.
   void MargokkalRajzol();
