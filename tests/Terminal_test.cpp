@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,7 +104,9 @@ TEST(TerminalEszkoz, AValaszBarmikorJonNemGepelODeHat) {
     }
     char32_t kulcs = 0;
     pollfd p{cso[0], POLLIN, 0};
-    EXPECT_EQ(poll(&p, 1, 5000), 1) << e.nev << ": no key";
+    const bool jott = poll(&p, 1, 5000) == 1;
+    EXPECT_TRUE(jott) << e.nev << ": no key";
+    if (!jott) kill(pid, SIGKILL);
     EXPECT_EQ(read(cso[0], &kulcs, sizeof kulcs), static_cast<ssize_t>(sizeof kulcs)) << e.nev;
     EXPECT_EQ(kulcs, e.kulcs) << e.nev;
     int allapot = 0;
