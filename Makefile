@@ -47,6 +47,28 @@ sanitize:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-san --output-on-failure -j$(JOBS)
 
+# The toolchain of macOS, here: clang with libc++. test-libcxx: the unit tests (GoogleTest built
+# from Debian's source for libc++) and the walkthrough through a pipe. test-posix: the program
+# with POSIX.1-2008 alone, no _GNU_SOURCE (libstdc++ cannot do without it, libc++ can), and the
+# walkthrough through a pipe. Its XSI option (wcwidth, sigaltstack) is asked for where it is used,
+# and by ncurses' own compiler flags.
+LIBCXX = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
+.PHONY: test-libcxx test-posix
+test-libcxx:
+	@$(NEED) "make test-libcxx" build test libcxx
+	@cmake -S . -B build-libcxx $(LIBCXX) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+		-DTOMB_TESTS=ON -DTOMB_GTEST_FORRAS=/usr/src/googletest >/dev/null
+	@cmake --build build-libcxx -j$(JOBS)
+	ctest --test-dir build-libcxx --output-on-failure -j$(JOBS) -E '^(e2e|delivery)_'
+	bash tests/delivery/pipe_walkthrough.sh build-libcxx/tomb-proba
+
+test-posix:
+	@$(NEED) "make test-posix" build libcxx
+	@cmake -S . -B build-posix $(LIBCXX) \
+		"-DCMAKE_CXX_FLAGS=-stdlib=libc++ -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L" >/dev/null
+	@cmake --build build-posix -j$(JOBS)
+	bash tests/delivery/pipe_walkthrough.sh build-posix/tomb-proba
+
 bench:
 	@$(NEED) "make bench" build bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOMB_BENCH=ON -DTOMB_TESTS=OFF >/dev/null
@@ -60,7 +82,7 @@ fuzz:
 
 # The fresh tree may still hold the host's /dev and /proc mounted, if a run was cut short.
 clean:
-	rm -rf $(BUILD) build-san build-bench build-fuzz build-werror
+	rm -rf $(BUILD) build-san build-bench build-fuzz build-werror build-libcxx build-posix
 	rm -rf --one-file-system build-fresh
 
 # Delivery: the program, its manual page and the library under PREFIX (DESTDIR staged, as make

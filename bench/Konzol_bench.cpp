@@ -2,7 +2,6 @@
 // the program's colours; a whole repaint's bytes put in the locale's set (Latin-2).
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -90,7 +89,6 @@ BENCHMARK(Latin2Ujrarajzolas);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");  // as the program runs: wcwidth decides the stand-ins
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -4,8 +4,9 @@
 
 #include <cerrno>
 
-#include <poll.h>
 #include <unistd.h>
+
+#include "console/Figyeles.hpp"
 
 namespace konzol {
 
@@ -34,7 +35,7 @@ std::size_t ValaszokraVar(int be, BillentyuzetValasz& v, const timespec& hatarid
     const int hatra = MonotonHatra(hatarido);
     if (hatra == 0) break;
     pollfd p{be, POLLIN, 0};
-    const int r = poll(&p, 1, hatra);
+    const int r = Figyel(&p, 1, hatra);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     char b = 0;

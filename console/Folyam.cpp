@@ -3,6 +3,7 @@
 #include "console/Folyam.hpp"
 
 #include <array>
+#include <string_view>
 
 #include "console/Rajzolando.hpp"
 #include "console/Utf8.hpp"
@@ -26,6 +27,9 @@ constexpr std::array<Fajta, 256> Fajtak = [] {
 }();
 
 constexpr char32_t Bel = 7;
+
+// A listener cannot see that the output stopped.
+constexpr std::string_view Bejelentes = "(Nyomjon le egy billentyűt!)\r\n";
 
 }  // namespace
 
@@ -79,6 +83,16 @@ void Folyam::Visszatorol(std::size_t n) {
     while (!sor_.empty() && Folytatas(sor_.back())) sor_.pop_back();
     if (!sor_.empty()) sor_.pop_back();
   }
+  sorEleje_ = ki_.size();
+}
+
+// On a row of its own: one the program left unfinished is ended first.
+void Folyam::KulcsraVar() {
+  if (!bejelent_) return;
+  Osszegyujt();
+  if (sor_.find_first_not_of('\r') != std::string::npos) ki_ += "\r\n";
+  ki_ += Bejelentes;
+  sor_.clear();
   sorEleje_ = ki_.size();
 }
 

@@ -10,7 +10,8 @@ namespace konzol {
 
 class Folyam final : public Kimenet {
  public:
-  explicit Folyam(Eszkoz& eszkoz) : eszkoz_(eszkoz) {}
+  // bejelent: each wait for a key is announced in a line of its own (ACCESSIBLE).
+  explicit Folyam(Eszkoz& eszkoz, bool bejelent = false) : eszkoz_(eszkoz), bejelent_(bejelent) {}
 
   // Window, colours and clearing show nothing in a transcript.
   void AblakBeallit(int, int, int, int) override {}
@@ -25,6 +26,7 @@ class Folyam final : public Kimenet {
   void Jel(char32_t k) override;  // a typed control too is its one-cell stand-in
   void Jelek(std::string_view ascii) override { ki_.append(ascii); }
   void Visszatorol(std::size_t n) override;
+  void KulcsraVar() override;
   void Megjelenit() override;
   // The current row again (the text since the last LF, less what was erased), from its start,
   // as a line editor shows it after a stop.
@@ -36,6 +38,7 @@ class Folyam final : public Kimenet {
   void Osszegyujt();
 
   Eszkoz& eszkoz_;
+  bool bejelent_;
   std::string ki_;    // not yet written
   std::string iras_;  // the write in progress (kept for its capacity)
   // The current row as shown: sor_, then ki_'s bytes from sorEleje_ on.

@@ -4,11 +4,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/BillentyuzetKerdes.hpp"
+#include "console/Figyeles.hpp"
 
 namespace konzol::jelek {
 
@@ -131,7 +131,7 @@ void KorlatosanIr(int fd, std::string_view b, const timespec& hatarido) {
     const int hatra = MonotonHatra(hatarido);
     if (hatra == 0) break;
     pollfd p{fd, POLLOUT, 0};
-    poll(&p, 1, hatra);
+    Figyel(&p, 1, hatra);
   }
   if (jelzok != -1 && (jelzok & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, jelzok);
 }

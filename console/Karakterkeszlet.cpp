@@ -2,11 +2,16 @@
 #include "console/Karakterkeszlet.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <clocale>
+#include <cstdio>
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
+#ifdef __APPLE__
+#include <xlocale.h>  // where macOS declares the calls that take a locale_t
+#endif
 
 #include "console/Utf8.hpp"
 
@@ -20,14 +25,29 @@ bool AsciiNev(std::string_view nev) { return nev == "ANSI_X3.4-1968" || nev == "
 
 iconv_t Cd(void* p) { return static_cast<iconv_t>(p); }
 
+// The environment's LC_CTYPE in a locale object of its own: the global one stays as it is. A
+// locale the system lacks is C, as setlocale would leave it.
+std::string KornyezetKeszlete() {
+  const locale_t hely = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (hely == static_cast<locale_t>(0)) return "UTF-8";
+  std::string nev = nl_langinfo_l(CODESET, hely);
+  freelocale(hely);
+  return nev;
+}
+
+// One line a run, whichever conversion meets the set first (the device's, a message's).
+void IsmeretlenKeszlet(const std::string& nev) {
+  static std::atomic<bool> mondta{false};
+  if (mondta.exchange(true)) return;
+  std::fprintf(stderr, "tomb-proba: a(z) %s karakterkészlet nem alakítható át, a kimenet UTF-8\n", nev.c_str());
+}
+
 }  // namespace
 
-// The program's own locale is put back: only the name of the set is taken from the environment.
+// The caller's set as its thread has it, with no call of setlocale; ASCII is the C locale's.
 std::string HelyiKeszlet() {
-  const std::string volt = std::setlocale(LC_ALL, nullptr);
-  std::string nev = "UTF-8";  // a locale the system lacks is C, as setlocale leaves it
-  if (std::setlocale(LC_ALL, "") != nullptr) nev = nl_langinfo(CODESET);
-  std::setlocale(LC_ALL, volt.c_str());
+  const std::string hivo = nl_langinfo(CODESET);
+  const std::string nev = hivo.empty() || AsciiNev(hivo) ? KornyezetKeszlete() : hivo;
   return nev.empty() || Utf8Nev(nev) || AsciiNev(nev) ? "UTF-8" : nev;
 }
 
@@ -108,7 +128,9 @@ void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
 }
 
 Karakterkeszlet::Karakterkeszlet(const std::string& nev)
-    : ki_("UTF-8", nev.c_str(), '?'), be_(nev.c_str(), "UTF-8", 0) {}
+    : ki_("UTF-8", nev.c_str(), '?'), be_(nev.c_str(), "UTF-8", 0) {
+  if (!Utf8Nev(nev) && !Atalakit()) IsmeretlenKeszlet(nev);
+}
 
 std::string_view Karakterkeszlet::Ki(std::string_view utf8) {
   if (!Atalakit()) return utf8;

@@ -6,9 +6,10 @@
 
 namespace konzol {
 
-// The character set the locale of the environment names (setlocale(LC_ALL, "") and
-// nl_langinfo(CODESET)); "UTF-8" for UTF-8 and for plain ASCII (the C/POSIX locale), which an
-// unset LANG gives on what is almost always a UTF-8 terminal.
+// The character set of the caller's LC_CTYPE, read and never changed; where the caller left it
+// C (as every program starts), that of the environment's LC_CTYPE alone (LC_ALL, LC_CTYPE,
+// LANG), whatever the other categories name. "UTF-8" for UTF-8 and for plain ASCII (the
+// C/POSIX locale), which an unset LANG gives on what is almost always a UTF-8 terminal.
 std::string HelyiKeszlet();
 
 // One direction of iconv, fed in pieces: a character cut at the end of a piece waits for the
@@ -39,7 +40,8 @@ class Atalakito {
   std::string munka_;    // iconv's input, kept for its room
 };
 
-// Both directions for one character set; for UTF-8 the bytes pass untouched.
+// Both directions for one character set; for UTF-8 the bytes pass untouched, and so they do for
+// a set iconv lacks, which one line on standard error names (once a run).
 class Karakterkeszlet {
  public:
   explicit Karakterkeszlet(const std::string& nev);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/Folyam.hpp"
+#include "console/Modok.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
@@ -32,7 +33,7 @@ void KepKimenet::Ujra(Meret meret) {
 
 std::unique_ptr<Kimenet> KimenetKeszit(Eszkoz& eszkoz) {
   if (eszkoz.Kepernyos()) return std::make_unique<KepKimenet>(eszkoz);
-  return std::make_unique<Folyam>(eszkoz);
+  return std::make_unique<Folyam>(eszkoz, Akadalymentes());
 }
 
 }  // namespace konzol

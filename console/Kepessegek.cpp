@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/Modok.hpp"
+
 // term.h defines macros with common names (lines, columns...): included last, used here only.
 #include <curses.h>
 #include <term.h>
@@ -110,10 +112,19 @@ std::string Kepessegek::Kilepo() const {
   return alapSzin + "\x1b[r" + mintak.mgc + "\x1b[H\x1b[2J" + kurzorMutat + kilep;
 }
 
+Kepessegek Valasztassal(Kepessegek k, bool akadalymentes, bool szinNelkul) {
+  if (akadalymentes) k.cimzes = false;
+  if (szinNelkul) {
+    k.mintak.setaf = k.mintak.setab = k.mintak.op = "";
+    k.mintak.colors = Mintak{}.colors;  // all sixteen from the empty strings, none from xterm's
+  }
+  return k;
+}
+
 Kepessegek Ismeretlen() {
   Kepessegek k;
   k.hatterTorles = false;
-  return k;
+  return Valasztassal(k, Akadalymentes(), SzinNelkul());
 }
 
 Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek) {
@@ -140,7 +151,7 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   k.xtermSzeru = std::string_view(term).starts_with("xterm");
   k.hibas = KifejthetetlenMinta(k);
   del_curterm(cur_term);
-  return k;
+  return Valasztassal(k, Akadalymentes(), SzinNelkul());
 }
 
 }  // namespace konzol

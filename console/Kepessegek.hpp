@@ -56,11 +56,17 @@ struct Kepessegek {
   std::string Kilepo() const;
 };
 
+// The user's modes on what the terminal can do: accessible takes the cursor addressing away
+// (the plain transcript), without colour the colour strings (the renderer then sends none and
+// the terminal's default colours stay).
+Kepessegek Valasztassal(Kepessegek k, bool akadalymentes, bool szinNelkul);
+
 // xterm's strings without bce: for TERM unset or a terminal whose entry is not installed.
 Kepessegek Ismeretlen();
 
 // The entry of the terminal named term (nullptr: TERM unset), through terminfo, which also
-// honours TERMINFO and ~/.terminfo; with the strings of the key capabilities named.
+// honours TERMINFO and ~/.terminfo; with the strings of the key capabilities named. Both take
+// the environment's ACCESSIBLE and NO_COLOR (Modok.hpp).
 Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek = {});
 
 }  // namespace konzol

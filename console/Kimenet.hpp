@@ -28,6 +28,8 @@ class Kimenet {
     for (const char c : ascii) Jel(static_cast<unsigned char>(c));
   }
   virtual void Visszatorol(std::size_t n) = 0;  // the last n echoed characters erased
+  // A wait for one key press begins; only a transcript read aloud says so.
+  virtual void KulcsraVar() {}
   // Everything changed so far, to the device.
   virtual void Megjelenit() = 0;
   // The device is shown again whole, now at this size (grown, or taken back after a stop).

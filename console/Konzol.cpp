@@ -4,7 +4,6 @@
 #include "console/Konzol.hpp"
 
 #include <charconv>
-#include <clocale>
 #include <memory>
 
 #include "console/Konverzio.hpp"
@@ -42,6 +41,7 @@ void Konzol::Szunet(std::uint16_t ezredmasodperc) {
 }
 
 char32_t Konzol::BillentyuOlvas() {
+  if (!fuggoKod_) kimenet_->KulcsraVar();  // an owed extended code is no wait
   const Billentyu b = Kovetkezo();
   if (b.kar == 0) fuggoKod_ = b.kod;
   return b.kar;
@@ -160,17 +160,11 @@ void Aktival(Konzol* konzol) { aktualis = konzol; }
 
 namespace {
 
-// Character widths for the renderer, as the program's own main sets them after its device.
-Eszkoz& SzelessegekkelEgyutt(Eszkoz& eszkoz) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
-  return eszkoz;
-}
-
 // The console of a program that set none up: the system's, set up on first use as the program's
-// own is, and given back when the program ends.
+// own is, and given back when the program ends. The program's locale stays its own.
 struct SajatKonzol {
   std::unique_ptr<Eszkoz> eszkoz = RendszerEszkoz();
-  Konzol konzol{SzelessegekkelEgyutt(*eszkoz)};
+  Konzol konzol{*eszkoz};
   ~SajatKonzol() {
     try {
       konzol.Kiurit();

@@ -17,7 +17,7 @@ inline char32_t Rajzolando(char32_t k, bool (*egyCellas)(char32_t)) {
   return egyCellas(k) ? k : Potjel;
 }
 
-// By the system's screen: wcwidth in the current LC_CTYPE on POSIX (Rajzolando.cpp), the
+// By the system's screen: wcwidth in a UTF-8 locale on POSIX (Rajzolando.cpp), the
 // console's narrow blocks on Windows (Windows.cpp).
 char32_t Rajzolando(char32_t k);
 

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <ctime>
 
-#include <poll.h>
 #include <unistd.h>
 
+#include "console/Figyeles.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
 #include "console/TerminalModok.hpp"
@@ -35,7 +35,7 @@ void MindetIr(std::string_view bajtok) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
       pollfd p{Ki, POLLOUT, 0};
-      poll(&p, 1, -1);
+      Figyel(&p, 1, -1);
     } else {
       throw KonzolLeallas{IrasHibaStatusz, {}};
     }
@@ -80,7 +80,7 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
     int ido = varakozasMs < 0 ? -1 : Hatra(hatarido);
     if (tartas >= 0 && (ido < 0 || tartas < ido)) ido = tartas;
     pollfd p[2] = {{Be, POLLIN, 0}, {jelek::Ebreszto(), POLLIN, 0}};
-    const int r = poll(p, 2, ido);
+    const int r = Figyel(p, 2, ido);
     if (r < 0) {
       if (errno == EINTR) continue;
       return Bemenet::Vege;

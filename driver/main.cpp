@@ -36,8 +36,9 @@ int main() {
   try {
     // The device first: it sees to the standard descriptors before anything opens a file.
     const auto eszkoz = konzol::RendszerEszkoz();
-    // Character widths for the renderer; the program's own text is UTF-8 whatever the locale.
-    std::setlocale(LC_CTYPE, "C.UTF-8");
+    // The environment's character type, which the device took its character set from; the
+    // program's own text is UTF-8 whatever the locale.
+    std::setlocale(LC_CTYPE, "");
     konzol::Konzol konzol(*eszkoz);
     konzol::Aktival(&konzol);
     proba::Futtat();

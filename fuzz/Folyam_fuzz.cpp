@@ -3,7 +3,6 @@
 // every other character as the screen draws its cell), whatever runs it copies whole; and the
 // row it shows again is what was written since the last LF, less the characters erased.
 #include <algorithm>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,11 +48,6 @@ std::string Atirat(std::string_view szoveg) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
-  return 0;
-}
 
 // The first byte of every chunk of up to 16 says what the rest is: text to write (even),
 // typed characters to echo (1 mod 4), or a number of erases (3 mod 4, never more than echoed

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <cstdlib>
 
 #include "console/Konzol.hpp"
 #include "support/SzkriptKonzol.hpp"
@@ -34,7 +34,6 @@ Futas MegallitvaOlvas(std::string_view elotte, std::string_view gepelt, std::str
 }
 
 TEST(Folyam, AGepeltSorUjraAMegallasUtan) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
   struct Eset {
     const char* nev;
     const char* elotte;
@@ -65,7 +64,6 @@ TEST(Folyam, AGepeltSorUjraAMegallasUtan) {
 // Text written by the program, as the transcript shows it: runs of ASCII and the Hungarian
 // letters copied, everything else as the screen draws its cell.
 TEST(Folyam, AzIrtSzovegAtirata) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
   struct Eset {
     const char* nev;
     const char* be;
@@ -91,6 +89,41 @@ TEST(Folyam, AzIrtSzovegAtirata) {
     k.Kiurit();
     EXPECT_EQ(eszkoz.kiirt, e.ki);
   }
+}
+
+// A variable of the environment set, or unset with nullptr (the Windows C library has no setenv).
+void Kornyezet(const char* nev, const char* ertek) {
+#ifdef _WIN32
+  _putenv_s(nev, ertek != nullptr ? ertek : "");
+#else
+  if (ertek != nullptr)
+    setenv(nev, ertek, 1);
+  else
+    unsetenv(nev);
+#endif
+}
+
+// ACCESSIBLE: each key read announced in a line of its own, ending first a row the program
+// left open; no line for the extended code owed to the next read, none at a line read.
+TEST(Folyam, AKulcsVarasBejelentve) {
+  Kornyezet("ACCESSIBLE", "1");
+  teszt::SzkriptEszkoz eszkoz(konzol::AlapMeret, false);
+  eszkoz.Gepel("\x1b[A");
+  eszkoz.Gepel("7\r");
+  eszkoz.Gepel("y");
+  konzol::Konzol k(eszkoz);
+  Kornyezet("ACCESSIBLE", nullptr);
+  konzol::Aktival(&k);
+  k.Ir("abc");
+  EXPECT_EQ(k.BillentyuOlvas(), U'\0');
+  EXPECT_EQ(k.BillentyuOlvas(), char32_t{72});  // the arrow's PC code
+  k.Ir("\n\r");
+  EXPECT_EQ(k.EgeszOlvas(), 7);
+  EXPECT_EQ(k.BillentyuOlvas(), U'y');
+  k.Kiurit();
+  konzol::Aktival(nullptr);
+  constexpr std::string_view Varj = "(Nyomjon le egy billentyűt!)\r\n";
+  EXPECT_EQ(eszkoz.kiirt, std::string("abc\r\n") + std::string(Varj) + "\n\r" + "7\r\n" + std::string(Varj));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,31 +83,53 @@ TEST(Karakterkeszlet, KetDarabraVagottKarakterEgyben) {
   EXPECT_EQ(euc.Be("\xA2"), "あ");
 }
 
-// The set named by the environment's locale; C/POSIX and an unknown locale keep UTF-8.
+// The set named by the environment's LC_CTYPE alone (LC_ALL, LC_CTYPE, LANG), whatever the other
+// categories name; C/POSIX and an unknown locale keep UTF-8. The program's locale stays C.
 TEST(Karakterkeszlet, HelyiKeszletAKornyezetbol) {
+  constexpr const char* Valtozok[] = {"LC_ALL", "LC_CTYPE", "LANG", "LC_TIME", "LC_MESSAGES"};
   struct Eset {
-    const char* lang;
+    std::vector<std::pair<const char*, const char*>> kornyezet;
     const char* vart;
   };
-  constexpr Eset esetek[] = {
-      {"hu_HU.ISO-8859-2", "ISO-8859-2"}, {"hu_HU.UTF-8", "UTF-8"}, {"C", "UTF-8"},
-      {"POSIX", "UTF-8"}, {"xx_NO.SUCH", "UTF-8"},
+  const Eset esetek[] = {
+      {{{"LC_ALL", "hu_HU.ISO-8859-2"}}, "ISO-8859-2"},
+      {{{"LANG", "hu_HU.ISO-8859-2"}}, "ISO-8859-2"},
+      {{{"LANG", "hu_HU.ISO-8859-2"}, {"LC_TIME", "xx_YY.UTF-8"}}, "ISO-8859-2"},
+      {{{"LANG", "hu_HU.ISO-8859-2"}, {"LC_MESSAGES", "nincs ilyen"}}, "ISO-8859-2"},
+      {{{"LANG", "garbage"}, {"LC_CTYPE", "hu_HU.ISO-8859-2"}}, "ISO-8859-2"},
+      {{{"LANG", "hu_HU.ISO-8859-2"}, {"LC_CTYPE", "C.UTF-8"}}, "UTF-8"},
+      {{{"LC_ALL", "C"}}, "UTF-8"},
+      {{{"LC_ALL", "POSIX"}}, "UTF-8"},
+      {{{"LC_ALL", "xx_NO.SUCH"}}, "UTF-8"},
+      {{}, "UTF-8"},
   };
-  const std::string volt = std::setlocale(LC_ALL, nullptr);
-  unsetenv("LANG");
+  if (std::setlocale(LC_CTYPE, "hu_HU.ISO-8859-2") == nullptr) GTEST_SKIP() << "no locale hu_HU.ISO-8859-2";
+  std::setlocale(LC_ALL, "C");
   for (const auto& e : esetek) {
-    if (std::string_view(e.lang).starts_with("hu_") && std::setlocale(LC_ALL, e.lang) == nullptr) {
-      std::setlocale(LC_ALL, volt.c_str());
-      std::cout << "skipped: no locale " << e.lang << "\n";
-      continue;
+    for (const char* v : Valtozok) unsetenv(v);
+    std::string nev;
+    for (const auto& [v, ertek] : e.kornyezet) {
+      setenv(v, ertek, 1);
+      nev += std::string(v) + "=" + ertek + " ";
     }
-    std::setlocale(LC_ALL, volt.c_str());
-    setenv("LC_ALL", e.lang, 1);
-    EXPECT_EQ(konzol::HelyiKeszlet(), e.vart) << e.lang;
-    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), volt) << "the program's locale changed";
+    EXPECT_EQ(konzol::HelyiKeszlet(), e.vart) << nev;
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C") << "the program's locale changed";
   }
+  for (const char* v : Valtozok) unsetenv(v);
+}
+
+// A caller that chose its LC_CTYPE has that set, whatever the environment says; it keeps it.
+TEST(Karakterkeszlet, HelyiKeszletAHivoe) {
+  if (std::setlocale(LC_CTYPE, "hu_HU.ISO-8859-2") == nullptr) GTEST_SKIP() << "no locale hu_HU.ISO-8859-2";
+  setenv("LC_ALL", "C.UTF-8", 1);
+  const std::string volt = std::setlocale(LC_ALL, nullptr);
+  EXPECT_EQ(konzol::HelyiKeszlet(), "ISO-8859-2");
+  EXPECT_EQ(std::setlocale(LC_ALL, nullptr), volt);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  setenv("LC_ALL", "hu_HU.ISO-8859-2", 1);
+  EXPECT_EQ(konzol::HelyiKeszlet(), "UTF-8");
   unsetenv("LC_ALL");
-  EXPECT_EQ(konzol::HelyiKeszlet(), "UTF-8") << "nothing set";
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

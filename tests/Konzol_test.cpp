@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 
 #include "support/SzkriptKonzol.hpp"
 
@@ -181,7 +180,6 @@ TEST(Ablak, ANagyobbodasUtaniAblakhivasAzUjMeretetLatja) {
 TEST(SimaKimenet, AKepernyoHelyettesitoiAzAtiratban) {
   // Each character the screen does not draw as itself is the same one ? cell in the plain
   // stream, whether written or echoed: nothing in it may reorder, join or move what cat shows.
-  std::setlocale(LC_CTYPE, "C.UTF-8");  // as the program runs: wcwidth decides
   struct Eset {
     const char* nev;
     const char* be;

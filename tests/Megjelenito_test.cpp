@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,10 +118,7 @@ konzol::Kepessegek Margokkal() {
   return kep;
 }
 
-class Megjelenites : public testing::Test {
- protected:
-  static void SetUpTestSuite() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
-};
+class Megjelenites : public testing::Test {};
 
 std::u32string Sorszamozott(int i) {
   const std::string s = "sor " + std::to_string(i) + " arvizturo tukorfurogep";

@@ -17,9 +17,10 @@ add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${PROJECT_SOURCE_DIR}/con
 target_link_libraries(teszt_tamogatas PUBLIC tomb_driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
-# The terminal device, its capabilities and signals are not in a Windows build.
+# The terminal device, its capabilities, signals, character set and widths are not in a Windows
+# build.
 file(GLOB teszt_fajlok CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|Jelek|Karakterkeszlet)[^/]*_test\\.cpp$")
+list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|Jelek|Karakterkeszlet|Rajzolando)[^/]*_test\\.cpp$")
 foreach(fajl ${teszt_fajlok})
   get_filename_component(nev ${fajl} NAME_WE)
   add_executable(${nev} ${fajl})
