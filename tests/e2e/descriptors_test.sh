@@ -44,7 +44,8 @@ keys C-c
 expect_given_back 130 "standard error closed"
 # No descriptor left above the standard three and the lookup's: status 2, one line, the terminal
 # untouched.
-printf '#!/bin/sh\nexec prlimit --nofile=4 "%s"\n' "$(realpath "$PROG")" >"$WORK/fewfds"
+# (Whatever the test's runner left open above 2 is closed first: the loader needs descriptor 3.)
+printf '#!/bin/sh\nexec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- prlimit --nofile=4 "%s"\n' "$(realpath "$PROG")" >"$WORK/fewfds"
 chmod +x "$WORK/fewfds"
 python3 - "$WORK/fewfds" "$WORK/fewfds.err" <<'PY' || fail "too few descriptors"
 import os, sys
