@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "console/BillentyuzetKerdes.hpp"
 #include "console/Jelek.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "console/TerminalModok.hpp"
@@ -92,6 +93,7 @@ void TerminalEszkoz::Atvesz(bool kerdessel) {
   jelek::KepernyoAtveve(true);
   if (kerdessel) {
     kerdezve_ = true;
+    valaszHatarido_ = MonotonUtan(BillentyuzetVarakozasMs);
     jelek::KerdesElkuldve(kepessegek_.xtermSzeru);
   }
   MindetIr(kepessegek_.Belepo(kerdessel ? Kerdes(kepessegek_.xtermSzeru) : std::string()) + billentyuzetModok_.be);

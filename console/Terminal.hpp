@@ -5,6 +5,7 @@
 // (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
 #pragma once
 #include <chrono>
+#include <ctime>
 
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Billentyuzetmod.hpp"
@@ -55,6 +56,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);
+  void ValaszokraVarMegallas();
   void ModokMentese();
   // Raw mode (or no echo), the alternate screen (with the keyboard question first time) and
   // the keyboard's modes.
@@ -76,6 +78,8 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool rajzolt_ = false;  // the renderer has drawn a frame
   bool kerdezve_ = false;  // the keyboard question is out
   BillentyuzetValasz valasz_;
+  timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
+  std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken
   Ora::time_point tartasKezdete_{};  // when the start of an answer now held came
   BillentyuzetFajta fajta_ = BillentyuzetFajta::Alap;
   BillentyuzetModok billentyuzetModok_;

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/BillentyuzetKerdes.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
 #include "console/TerminalModok.hpp"
@@ -82,6 +83,7 @@ bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
 void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
   // Ignored by whoever started us (trap "" TSTP): a stop would leave a parent waiting on us.
   if (jelek::Mellozott(SIGTSTP)) return;
+  ValaszokraVarMegallas();
   jelek::Visszaad();
   jelek::KepernyoAtveve(false);
   jelek::Modositva(false);
@@ -92,6 +94,16 @@ void TerminalEszkoz::Felfuggeszt(bool billentyurol) {
   megjelenito_.Ervenytelenit();  // also for a frame drawn before the next wait repaints
   folytatva_ = true;
   jelek::UjrarajzKell();
+}
+
+// The answers still owed within their window, awaited before the echo comes back; the keys
+// typed meanwhile kept for the first read after the stop.
+void TerminalEszkoz::ValaszokraVarMegallas() {
+  if (!ValaszraVar()) return;
+  char kulcsok[256];
+  const std::size_t n = ValaszokraVar(Be, valasz_, valaszHatarido_, kulcsok, sizeof kulcsok);
+  megallasElott_.append(kulcsok, n);
+  Valaszolt();
 }
 
 }  // namespace konzol

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <utility>
 
 #include <unistd.h>
 
@@ -75,6 +76,7 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
   for (;;) {
     if (jelek::FelfuggesztesKivesz()) Felfuggeszt(false);
     if (jelek::Ujrarajz() && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
+    if (!megallasElott_.empty()) Atad(cel, std::exchange(megallasElott_, {}));
     if (TartottatFelad(cel) || cel.size() > volt) return Bemenet::Adat;
     const int tartas = TartasHatra();
     int ido = varakozasMs < 0 ? -1 : Hatra(hatarido);

@@ -221,6 +221,36 @@ for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGQUIT):
             failed.append(f"{what}: {e}")
         finally:
             p.close()
+# A stop in the same moments, from a shell of job control, a key typed before the answer: the
+# shell reads nothing of the answer while the program is stopped, and after fg the key is the
+# first one the program reads.
+for ms in (0, 10, 20):
+    what = f"SIGTSTP {ms} ms after the question"
+    p = Program("/usr/bin/dash", env={"TERM": "xterm", "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
+    try:
+        p.wait_for(b"$ ")
+        p.write(b'"$P"\n')
+        p.wait_for(XTERM_QUESTION)
+        p.pump(ms / 1000)
+        os.kill(program_pid(p.pid), signal.SIGTSTP)
+        p.play(b"7" + PROTOCOL, 0.05)
+        p.wait_for(b"Stopped")
+        since = p.out.rfind(b"\x1b[?1049l")
+        p.wait_for(b"$ ", since)
+        p.pump(0.2)
+        if b"?0u" in p.out[since:] or b"^[" in p.out[since:] or b"62;" in p.out[since:]:
+            failed.append(f"{what}: the shell got {bytes(p.out[since:])!r}")
+        since = len(p.out)
+        p.write(b"fg\n")
+        p.wait_for(b"e?7", since)
+        p.write(b"\x03")
+        shell_status(p, 130, since)
+        if p.given_back():
+            failed.append(f"{what}: {p.given_back()}")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
+    finally:
+        p.close()
 
 # Nothing is asked where no answer can be read or no screen is drawn: TERM=dumb, and keys that
 # come from elsewhere than the terminal drawn on.
