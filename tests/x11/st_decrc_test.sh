@@ -28,4 +28,10 @@ awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { exit !(r > 0.6 && r < 0.9 && (r - g) 
 read -r mean least <<<"$(convert "$WORK/first.png" -crop "$((cw * 10))x${ch}+$((cw * 34))+0" -format '%[fx:mean] %[fx:minima]' info:)"
 awk -v m="$mean" -v l="$least" 'BEGIN { exit !(m > 0.5 && l < 0.2) }' ||
   fail "the title is not black on grey: mean $mean, darkest $least"
+# Ctrl-C ends the program, and with it script and st (killing st would leave script behind).
+keys ctrl+c
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$TERM_PID" 2>/dev/null || break
+  sleep 0.1
+done
 echo ok
