@@ -140,11 +140,13 @@ void Kepessegek::MargokkalRajzol() {
 }
 
 std::string Kepessegek::Belepo(std::string_view kozte) const {
-  return belep + std::string(kozte) + alapSzin + "\x1b[H\x1b[2J";
+  return belep + std::string(kozte) + alapSzin + mintak.clear;
 }
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r" + mintak.mgc + "\x1b[H\x1b[2J" + kurzorMutat + kilep;
+  // No entry string resets the scroll region whatever the size: CSI r, which every terminal
+  // with csr takes.
+  return alapSzin + "\x1b[r" + mintak.mgc + mintak.clear + kurzorMutat + kilep;
 }
 
 Kepessegek Valasztassal(Kepessegek k, bool akadalymentes, bool szinNelkul) {

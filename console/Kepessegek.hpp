@@ -45,14 +45,15 @@ struct Kepessegek {
   // them, and the exit bytes turn them off again.
   void MargokkalRajzol();
 
-  // The bytes that take the terminal over: its alternate screen, cleared in default colours.
-  // Kozte goes right after the alternate screen's entry: what it changes of the colours and
-  // the cursor's place is set again after it.
+  // The bytes that take the terminal over: its alternate screen, cleared (the entry's clear)
+  // in default colours. Kozte goes right after the alternate screen's entry: what it changes
+  // of the colours and the cursor's place is set again after it.
   std::string Belepo(std::string_view kozte = {}) const;
   // The bytes that give it back: default colours, no scroll region nor margins, the screen
-  // cleared in the default colours, the cursor shown, the main screen. The clearing is there
-  // whatever the entry says: a terminal may ignore the alternate screen (GNU screen by default,
-  // xterm's titeInhibit), and the shell must never start on the program's rows.
+  // cleared in the default colours, the cursor shown, the main screen, each by the entry's
+  // string where it has one. The clearing is there whatever smcup says: a terminal may ignore
+  // the alternate screen (GNU screen by default, xterm's titeInhibit), and the shell must never
+  // start on the program's rows.
   std::string Kilepo() const;
 };
 
