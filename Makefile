@@ -15,14 +15,20 @@ build:
 	@$(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# The program alone, then run: only the program shows (and, when packages are missing, .ci/need's
+# one line); the build's own output only when it fails.
+run:
+	@$(NEED) "make run" build
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) --target tomb-proba -j$(JOBS) >$(BUILD)/run-build.log 2>&1 || \
+		{ cat $(BUILD)/run-build.log; exit 1; }
 	@"$(abspath $(BUILD))/tomb-proba"
 
 test:
 	@$(NEED) "make test" build test package
 	@$(CONFIGURE) -DTOMB_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	bash tests/delivery/no_leftovers.sh ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 # The program and its tests as a GCC Release build with every warning an error.
 .PHONY: werror
@@ -45,7 +51,7 @@ sanitize:
 	@cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTOMB_SANITIZE=ON -DTOMB_TESTS=ON >/dev/null
 	@cmake --build build-san -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir build-san --output-on-failure -j$(JOBS)
+		bash tests/delivery/no_leftovers.sh ctest --test-dir build-san --output-on-failure -j$(JOBS)
 
 # The toolchain of macOS, here: clang with libc++. test-libcxx: the unit tests (GoogleTest built
 # from Debian's source for libc++) and the walkthrough through a pipe. test-posix: the program
@@ -97,8 +103,12 @@ package:
 	@$(NEED) "make package" build package
 	@bash .ci/package $(BUILD)
 
-screenshots: build
-	./$(BUILD)/kepernyokep ./$(BUILD)/tomb-proba docs
+# The drawing tool is built with the tests (it reads the screen with their libvterm wrapper).
+screenshots:
+	@$(NEED) "make screenshots" build test
+	@$(CONFIGURE) -DTOMB_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) --target tomb-proba kepernyokep -j$(JOBS)
+	"$(abspath $(BUILD))/kepernyokep" "$(abspath $(BUILD))/tomb-proba" docs
 
 # Windows: a static .exe cross-built with mingw-w64, its tests under wine, and the zip a Windows
 # user downloads.

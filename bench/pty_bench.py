@@ -13,6 +13,7 @@ import struct
 import sys
 import tempfile
 import termios
+import tty
 import time
 
 COLS, ROWS = 80, 25
@@ -20,14 +21,17 @@ COLS, ROWS = 80, 25
 
 class Pty:
     """A program in a pseudo-terminal of its own, under TERM=xterm; every byte it writes is kept.
-    margins: the terminal says, as xterm does, that it has left and right margins."""
+    margins: the terminal says, as xterm does, that it has left and right margins. raw: the
+    terminal is set raw before the program starts (for a program that sets no mode itself)."""
 
-    def __init__(self, argv, cols=COLS, rows=ROWS, margins=True):
+    def __init__(self, argv, cols=COLS, rows=ROWS, margins=True, raw=False):
         self.start = time.monotonic()
         self.margins = margins
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+            if raw:
+                tty.setraw(0)
             os.execvpe(argv[0], argv, {**os.environ, "TERM": "xterm"})
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         # Never block on a full input queue while the program waits for us to read its output.
@@ -206,8 +210,9 @@ def cat_time(rows):
         f.write("".join(r + "\r\n" for r in rows).encode())
         name = f.name
     try:
-        # cat through an identical terminal: output only, as the raw program leaves it.
-        p = Pty(["sh", "-c", "stty raw -echo; exec cat " + name])
+        # cat itself on an identical terminal set raw, as the program leaves it: no shell and no
+        # stty run first, whose start would count as cat's time.
+        p = Pty(["cat", name], raw=True)
         t0 = p.start
         p.finish()
         return p.last - t0
@@ -264,9 +269,10 @@ def typing_cpu(progs, lines=40, keys=50):
     return [(statistics.median(k) / 1e9, statistics.median(e) / 1e9) for k, e in zip(key_ns, enter_ns)]
 
 
-def pipe_cpu(prog, lines):
+def pipe_cpu(prog, lines, env=None):
     """CPU time in all when the keys come from a file and the transcript goes to /dev/null:
-    `lines` lines of abc at the first prompt, then a 5; the program then ends at end of input."""
+    `lines` lines of abc at the first prompt, then a 5; the program then ends at end of input.
+    env: the environment's changes (a locale)."""
     with tempfile.NamedTemporaryFile("wb", delete=False) as f:
         f.write(b"abc\n" * lines + b"5\n")
         name = f.name
@@ -277,16 +283,24 @@ def pipe_cpu(prog, lines):
                 os.dup2(keys.fileno(), 0)
                 os.dup2(out.fileno(), 1)
                 os.dup2(out.fileno(), 2)
-                os.execv(prog, [prog])
+                os.execve(prog, [prog], {**os.environ, **(env or {})})
             _, _, ru = os.wait4(pid, 0)
         return ru.ru_utime + ru.ru_stime
     finally:
         os.unlink(name)
 
 
-def pipe_line_cpu(prog, lines, runs=3):
+def pipe_line_cpu(prog, lines, runs=3, env=None):
     """CPU a line through the pipe, start-up and end included, the best of `runs`."""
-    return min(pipe_cpu(prog, lines) for _ in range(runs)) / lines
+    return min(pipe_cpu(prog, lines, env) for _ in range(runs)) / lines
+
+
+LATIN2 = "hu_HU.ISO-8859-2"
+
+
+def has_latin2():
+    out = os.popen("locale -a 2>/dev/null").read().lower().split()
+    return "hu_hu.iso88592" in out
 
 
 def print_table(head, table):
@@ -312,6 +326,16 @@ def floor_table(prog, floor, runs=3):
     for lines in (10000, 100000, 1000000):
         add("pipe CPU a line, %d lines" % lines, pipe_line_cpu(prog, lines), pipe_line_cpu(floor, lines), "us", 1e6)
     return rows
+
+
+def latin2_table(prog, lines=1000000):
+    """Pipe CPU a line under the Latin-2 locale against the same under UTF-8, in the same run."""
+    if not has_latin2():
+        return [("pipe CPU a line, Latin-2 / UTF-8", "no locale %s" % LATIN2, "-", "-")]
+    latin2 = pipe_line_cpu(prog, lines, env={"LANG": LATIN2, "LC_ALL": LATIN2})
+    utf8 = pipe_line_cpu(prog, lines, env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+    return [("pipe CPU a line, %d lines" % lines, "%.3f us" % (latin2 * 1e6), "%.3f us" % (utf8 * 1e6),
+             "%.2f" % (latin2 / utf8) if utf8 > 0 else "-")]
 
 
 def main():
@@ -341,7 +365,10 @@ def main():
     print_table(("figure", "measured", "target"), table)
     if floor:
         print()
-        print_table(("figure (80 x 25)", "program", "floor", "program / floor"), floor_table(prog, floor))
+        print_table(("figure (80 x 25)", "program", "floor", "program / floor (goal: pipe <= 8)"),
+                    floor_table(prog, floor))
+    print()
+    print_table(("figure", "Latin-2", "UTF-8", "Latin-2 / UTF-8 (goal <= 1.3)"), latin2_table(prog))
 
 
 if __name__ == "__main__":

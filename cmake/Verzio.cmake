@@ -21,8 +21,22 @@ if(WIN32)
                  ${PROJECT_BINARY_DIR}/tomb-proba.manifest @ONLY)
   target_sources(tomb-proba PRIVATE ${PROJECT_BINARY_DIR}/tomb-proba.rc)
 
-  # The zip holds the .exe, the text for Windows users and the licence, with CRLF line ends and
-  # one fixed time stamp, so that one commit always gives the same zip.
+  # One time for everything of a release: SOURCE_DATE_EPOCH when set, else the last commit's,
+  # else a fixed one (a tree without git). The linker takes it as the .exe's time stamp.
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(tomb_ido $ENV{SOURCE_DATE_EPOCH})
+  else()
+    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE tomb_ido OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE tomb_git)
+    if(NOT tomb_git EQUAL 0 OR NOT tomb_ido MATCHES "^[0-9]+$")
+      set(tomb_ido 1767225600)  # 2026-01-01 00:00:00 UTC
+    endif()
+  endif()
+  set_target_properties(tomb-proba PROPERTIES CXX_LINKER_LAUNCHER
+                        "${CMAKE_COMMAND};-E;env;SOURCE_DATE_EPOCH=${tomb_ido}")
+
+  # The zip holds the .exe, the text for Windows users and the licence, with CRLF line ends,
+  # the same bytes for one commit (cmake/windows/Zip.cmake).
   set(tomb_zip_nev tomb-proba-${PROJECT_VERSION}-windows-x86_64)
   set(tomb_zip_dir ${PROJECT_BINARY_DIR}/${tomb_zip_nev})
   add_custom_target(windows-release
@@ -33,9 +47,8 @@ if(WIN32)
             -DKI=${tomb_zip_dir}/README.txt -DVERZIO=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/windows/Crlf.cmake
     COMMAND ${CMAKE_COMMAND} -DBE=${PROJECT_SOURCE_DIR}/LICENSE
             -DKI=${tomb_zip_dir}/LICENSE.txt -DVERZIO=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/windows/Crlf.cmake
-    COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR} ${CMAKE_COMMAND} -E tar cf ${tomb_zip_nev}.zip
-            --format=zip "--mtime=2026-01-01 00:00:00" ${tomb_zip_nev}/tomb-proba.exe
-            ${tomb_zip_nev}/README.txt ${tomb_zip_nev}/LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -DMAPPA=${PROJECT_BINARY_DIR} -DNEV=${tomb_zip_nev} -DIDO=${tomb_ido}
+            -P ${PROJECT_SOURCE_DIR}/cmake/windows/Zip.cmake
     COMMAND ${CMAKE_COMMAND} -E echo "${tomb_zip_dir}.zip"
     DEPENDS tomb-proba VERBATIM)
 endif()

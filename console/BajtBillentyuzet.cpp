@@ -8,11 +8,11 @@ bool BajtBillentyuzet::Jelzes(const Billentyu& b) {
   return dekoder_.Protokollbol() && b.kar < 0x80 && forras_.JelKulcs(static_cast<unsigned char>(b.kar));
 }
 
-Bemenet BajtBillentyuzet::Olvas(Billentyu& cel, int varakozasMs) {
+Bemenet BajtBillentyuzet::Olvas(Billentyu& hova, int varakozasMs) {
   for (;;) {
     if (auto b = dekoder_.Kovetkezo()) {
       if (Jelzes(*b)) continue;
-      cel = *b;
+      hova = *b;
       return Bemenet::Adat;
     }
     std::string bajtok;
@@ -21,7 +21,7 @@ Bemenet BajtBillentyuzet::Olvas(Billentyu& cel, int varakozasMs) {
         dekoder_.Etet(bajtok);
       } else if (auto b = dekoder_.Kovetkezo(true)) {
         if (Jelzes(*b)) continue;
-        cel = *b;
+        hova = *b;
         return Bemenet::Adat;
       }
       continue;

@@ -12,7 +12,7 @@ namespace konzol {
 // something comes, or the screen must be repainted, which is IdoLejart).
 class BajtForras {
  public:
-  virtual Bemenet Olvas(std::string& cel, int varakozasMs) = 0;
+  virtual Bemenet Olvas(std::string& hova, int varakozasMs) = 0;
   // A character that came as a keyboard protocol's sequence, offered as the byte it stands for:
   // true when it is one of the source's signal keys and has acted (the key is then gone).
   virtual bool JelKulcs(unsigned char /*bajt*/) { return false; }
@@ -27,11 +27,11 @@ class BajtBillentyuzet {
  public:
   explicit BajtBillentyuzet(BajtForras& forras) : forras_(forras) {}
 
-  Bemenet Olvas(Billentyu& cel, int varakozasMs);
+  Bemenet Olvas(Billentyu& hova, int varakozasMs);
   // Bytes are in hand that make or may make a key.
   bool Elore() const { return dekoder_.Fuggoben(); }
   // Printable ASCII keys in hand: no signal key is among them.
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) { return dekoder_.Karakterek(cel, legfeljebb); }
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb) { return dekoder_.Karakterek(hova, legfeljebb); }
   Dekoder& Dekodolo() { return dekoder_; }
 
  private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/BajtOsztaly.hpp"
 #include "console/PcKodok.hpp"
 #include "console/Sorozatok.hpp"
 #include "console/Utf8.hpp"
@@ -17,11 +18,11 @@ constexpr unsigned char Esc = 0x1B;
 constexpr std::size_t SorozatHatar = sorozat::Hatar;
 constexpr std::size_t TomoritesiKuszob = 4096;  // decoded bytes kept before the buffer is compacted
 
-using sorozat::GombJel;
-using sorozat::Jel;
-using sorozat::KarJel;
+using sorozat::GombLeutes;
+using sorozat::Leutes;
+using sorozat::KarLeutes;
 
-Jel Altos(Jel j) {
+Leutes Altos(Leutes j) {
   j.mod |= pc::Alt;
   return j;
 }
@@ -43,7 +44,7 @@ Billentyu AltKarakter(char32_t c) {
 
 // What a key makes on a PC: its code or its character; nothing for a chord the PC ignores
 // (Ctrl+1).
-std::optional<Billentyu> Billentyuve(const Jel& j) {
+std::optional<Billentyu> Billentyuve(const Leutes& j) {
   if (j.gombos) {
     if (const auto k = pc::Kod(j.gomb, j.mod)) return Billentyu::Kiterjesztett(k);
     if (const auto c = pc::Karakter(j.gomb, j.mod)) return Billentyu::Karakter(c);
@@ -72,24 +73,23 @@ enum class Fajta {
 struct Lepes {
   Fajta fajta;
   std::size_t hossz = 0;
-  Jel jel{};
+  Leutes leutes{};
 };
 
-Lepes Kulcs(std::size_t n, Jel j) { return {Fajta::Kulcs, n, j}; }
+Lepes Kulcs(std::size_t n, Leutes j) { return {Fajta::Kulcs, n, j}; }
 Lepes Eldobas(std::size_t n) { return {Fajta::Eldobas, n, {}}; }
 Lepes Varakozas() { return {Fajta::Varakozas, 0, {}}; }
 
-unsigned char Bajt(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-
-bool Torzs(unsigned char c) { return c >= 0x20 && c <= 0x3F; }  // parameter or intermediate
-bool Zaro(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-bool Nyomtathato(unsigned char c) { return c >= 0x20 && c <= 0x7E; }  // its own key, always
+using bajt::Bajt;
+using bajt::Nyomtathato;
+using bajt::Torzs;
+using bajt::Zaro;
 
 // A sequence after ESC "[" or ESC "O", as the grammar reads it.
 Lepes Sorozat(std::string_view b) {
   const sorozat::Olvasat o = sorozat::Olvas(b);
   switch (o.allapot) {
-    case sorozat::Allapot::Kesz: return o.jel ? Kulcs(o.hossz, *o.jel) : Eldobas(o.hossz);
+    case sorozat::Allapot::Kesz: return o.leutes ? Kulcs(o.hossz, *o.leutes) : Eldobas(o.hossz);
     case sorozat::Allapot::Rossz: return Eldobas(o.hossz);
     case sorozat::Allapot::Tulhosszu: return {Fajta::Tulhosszu, o.hossz, {}};
     case sorozat::Allapot::Varakozik: break;
@@ -100,8 +100,8 @@ Lepes Sorozat(std::string_view b) {
 // ESC and "[" or "O" that start no sequence: Alt with that letter on a terminal; elsewhere the
 // Esc key, the letter then typed as it stands.
 Lepes Bevezeto(std::string_view b, bool escAlt) {
-  if (escAlt) return Kulcs(2, Altos(KarJel(Bajt(b, 1))));
-  return Kulcs(1, KarJel(Esc));
+  if (escAlt) return Kulcs(2, Altos(KarLeutes(Bajt(b, 1))));
+  return Kulcs(1, KarLeutes(Esc));
 }
 
 // The bytes from ESC "[" or ESC "O" on.
@@ -111,34 +111,17 @@ Lepes Bevezetes(std::string_view b, bool escAlt) {
   return l;
 }
 
-// A character of two to four bytes. A byte that cannot come next makes the lead byte a
-// stand-in on its own, so each bad byte gives one stand-in and nothing good is swallowed.
+// A character of two to four bytes, or a stand-in for a bad byte (ElsoKar).
 Lepes Utf8(std::string_view b) {
-  const unsigned char e = Bajt(b, 0);
-  const int n = SorozatHossz(e);
-  if (n == 0) return Kulcs(1, KarJel(Helyettesito));
-  char32_t k = e & (0x7F >> n);
-  for (std::size_t j = 1; j < static_cast<std::size_t>(n); ++j) {
-    if (j >= b.size()) return Varakozas();
-    const unsigned char c = Bajt(b, j);
-    unsigned char also = 0x80, felso = 0xBF;
-    if (j == 1) {
-      // The second byte already rules out overlong forms, surrogates and code points past U+10FFFF.
-      if (e == 0xE0) also = 0xA0;
-      if (e == 0xED) felso = 0x9F;
-      if (e == 0xF0) also = 0x90;
-      if (e == 0xF4) felso = 0x8F;
-    }
-    if (c < also || c > felso) return Kulcs(1, KarJel(Helyettesito));
-    k = (k << 6) | (c & 0x3F);
-  }
-  return Kulcs(static_cast<std::size_t>(n), KarJel(k));
+  const KarOlvasat o = ElsoKar(b);
+  if (o.hossz == 0) return Varakozas();
+  return Kulcs(o.hossz, KarLeutes(o.kar));
 }
 
 // One character, a control included (b is not empty).
 Lepes Karakter(std::string_view b) {
   const unsigned char c = Bajt(b, 0);
-  if (c < 0x80) return Kulcs(1, KarJel(c));
+  if (c < 0x80) return Kulcs(1, KarLeutes(c));
   return Utf8(b);
 }
 
@@ -146,7 +129,7 @@ Lepes Karakter(std::string_view b) {
 Lepes Altkent(Lepes l) {
   if (l.fajta == Fajta::Varakozas) return l;
   ++l.hossz;
-  if (l.fajta == Fajta::Kulcs) l.jel = Altos(l.jel);
+  if (l.fajta == Fajta::Kulcs) l.leutes = Altos(l.leutes);
   return l;
 }
 
@@ -159,7 +142,7 @@ Lepes AltKulcs(std::string_view b) {
   if (r.size() < 2) return Varakozas();
   const unsigned char e = Bajt(r, 1);
   if (e == '[' || e == 'O') return Altkent(Bevezetes(r, true));
-  return Kulcs(2, GombJel(pc::Gomb::Esc, pc::Alt));
+  return Kulcs(2, GombLeutes(pc::Gomb::Esc, pc::Alt));
 }
 
 // What the bytes at the front make (b is not empty).
@@ -168,22 +151,22 @@ Lepes Elso(std::string_view b, bool escAlt) {
   if (b.size() < 2) return Varakozas();
   const unsigned char d = Bajt(b, 1);
   if (d == '[' || d == 'O') return Bevezetes(b, escAlt);
-  if (!escAlt) return Kulcs(1, KarJel(Esc));  // the Esc key; d afresh
+  if (!escAlt) return Kulcs(1, KarLeutes(Esc));  // the Esc key; d afresh
   return AltKulcs(b);
 }
 
 // What the timeout makes of bytes that were waiting for more.
 Lepes Lejart(std::string_view b, bool escAlt) {
   // A cut-off character: its lead byte is a stand-in, the rest follows.
-  if (Bajt(b, 0) != Esc) return Kulcs(1, KarJel(Helyettesito));
-  if (b.size() == 1) return Kulcs(1, KarJel(Esc));
+  if (Bajt(b, 0) != Esc) return Kulcs(1, KarLeutes(Helyettesito));
+  if (b.size() == 1) return Kulcs(1, KarLeutes(Esc));
   const unsigned char d = Bajt(b, 1);
   if (d == '[' || d == 'O') return b.size() == 2 ? Bevezeto(b, escAlt) : Eldobas(b.size());
   // Only a terminal holds ESC before anything else. ESC ESC alone is Alt+Esc.
   if (d == Esc) {
-    return b.size() == 2 ? Kulcs(2, GombJel(pc::Gomb::Esc, pc::Alt)) : Altkent(Lejart(b.substr(1), true));
+    return b.size() == 2 ? Kulcs(2, GombLeutes(pc::Gomb::Esc, pc::Alt)) : Altkent(Lejart(b.substr(1), true));
   }
-  return Kulcs(b.size(), Altos(KarJel(Helyettesito)));  // Alt with a cut-off character
+  return Kulcs(b.size(), Altos(KarLeutes(Helyettesito)));  // Alt with a cut-off character
 }
 
 }  // namespace
@@ -192,7 +175,7 @@ std::vector<TerminfoKulcs> TerminfoKulcsok() {
   using pc::Gomb;
   std::vector<TerminfoKulcs> ki;
   const auto add = [&ki](std::string nev, Gomb g, unsigned mod) {
-    ki.push_back({std::move(nev), *Billentyuve(GombJel(g, mod))});
+    ki.push_back({std::move(nev), *Billentyuve(GombLeutes(g, mod))});
   };
   for (int i = 1; i <= 12; ++i) add("kf" + std::to_string(i), pc::Fgomb(i), 0);
   // Their standard names, then xterm's: Shift alone, and 3..8 for the modifiers it adds as
@@ -276,46 +259,54 @@ std::optional<Billentyu> Dekoder::Kovetkezo(bool idoLejart) {
     }
   }
   for (;;) {
-    if (eldobas_) {
-      std::size_t n = 0;
-      const std::string_view b = std::string_view(puffer_).substr(hol_);
-      while (n < b.size() && Torzs(Bajt(b, n))) ++n;
-      if (n < b.size()) {
-        if (Zaro(Bajt(b, n))) ++n;  // its final byte; any other byte is decoded afresh
-        eldobas_ = false;
-      } else if (lejart_) {
-        eldobas_ = false;
-      }
-      Elvesz(n);
-      if (eldobas_) return std::nullopt;
-    }
+    if (eldobas_ && !TulhosszuVege()) return std::nullopt;
     const std::string_view b = std::string_view(puffer_).substr(hol_);
     if (b.empty()) return std::nullopt;
-    bool varni = false;
-    if (auto k = Tanultbol(b, varni)) return k;
-    if (varni && !lejart_) return std::nullopt;
-    Lepes l = Elso(b, escAlt_);
-    if (l.fajta == Fajta::Varakozas) {
-      if (!lejart_) return std::nullopt;
-      l = Lejart(b, escAlt_);
-    }
-    Elvesz(l.hossz);
-    if (l.fajta == Fajta::Kulcs) {
-      if (const auto k = Billentyuve(l.jel)) {
-        protokollbol_ = l.jel.protokoll && k->kar != 0;
-        return k;
-      }
-    }
-    if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
+    bool var = false;
+    if (auto k = Lep(b, var)) return k;
+    if (var) return std::nullopt;
   }
 }
 
-std::size_t Dekoder::Karakterek(char* cel, std::size_t legfeljebb) {
+bool Dekoder::TulhosszuVege() {
+  const std::string_view b = std::string_view(puffer_).substr(hol_);
+  std::size_t n = 0;
+  while (n < b.size() && Torzs(Bajt(b, n))) ++n;
+  if (n < b.size()) {
+    if (Zaro(Bajt(b, n))) ++n;  // its final byte; any other byte is decoded afresh
+    eldobas_ = false;
+  } else if (lejart_) {
+    eldobas_ = false;
+  }
+  Elvesz(n);
+  return !eldobas_;
+}
+
+std::optional<Billentyu> Dekoder::Lep(std::string_view b, bool& var) {
+  bool varni = false;
+  if (auto k = Tanultbol(b, varni)) return k;
+  var = varni && !lejart_;
+  if (var) return std::nullopt;
+  Lepes l = Elso(b, escAlt_);
+  if (l.fajta == Fajta::Varakozas) {
+    var = !lejart_;
+    if (var) return std::nullopt;
+    l = Lejart(b, escAlt_);
+  }
+  Elvesz(l.hossz);
+  if (l.fajta == Fajta::Tulhosszu) eldobas_ = true;
+  if (l.fajta != Fajta::Kulcs) return std::nullopt;
+  const auto k = Billentyuve(l.leutes);
+  if (k) protokollbol_ = l.leutes.protokoll && k->kar != 0;
+  return k;
+}
+
+std::size_t Dekoder::Karakterek(char* hova, std::size_t legfeljebb) {
   if (eldobas_) return 0;
   const std::size_t van = std::min(legfeljebb, puffer_.size() - hol_);
   std::size_t n = 0;
   while (n < van && Nyomtathato(Bajt(puffer_, hol_ + n))) {
-    cel[n] = puffer_[hol_ + n];
+    hova[n] = puffer_[hol_ + n];
     ++n;
   }
   if (n == 0) return 0;

@@ -69,9 +69,9 @@ class Dekoder {
   std::optional<Billentyu> Kovetkezo(bool idoLejart = false);
   // Bytes are held that wait for more (a decision that the timeout may settle).
   bool Fuggoben() const { return eldobas_ || hol_ < puffer_.size(); }
-  // The printable ASCII keys (0x20..0x7E) at the front, at most legfeljebb, taken into cel as
+  // The printable ASCII keys (0x20..0x7E) at the front, at most legfeljebb, taken into hova as
   // Kovetkezo would give them: their count.
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb);
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb);
   // The last key is a character that a keyboard protocol sent as a sequence (CSI u, CSI 27 ~):
   // the terminal's signal keys are looked for among these as among the bytes.
   bool Protokollbol() const { return protokollbol_; }
@@ -81,6 +81,11 @@ class Dekoder {
   // A learned string at the front of b: its key (the bytes taken), or nothing; varni is set
   // while b is the start of one.
   std::optional<Billentyu> Tanultbol(std::string_view b, bool& varni);
+  // The rest of an overlong sequence dropped as far as it has come: false while it goes on.
+  bool TulhosszuVege();
+  // The bytes at the front of b (the held ones) decided: their key, or nothing where they make
+  // none; var is set where they wait for more instead.
+  std::optional<Billentyu> Lep(std::string_view b, bool& var);
 
   std::string puffer_;
   std::size_t hol_ = 0;    // puffer_ before hol_ is already decoded

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/Billentyuk.hpp"
+#include "console/Konzol.hpp"  // KonzolLeallas, which a device throws
 #include "console/Kepernyo.hpp"
 
 namespace konzol {
@@ -30,13 +31,6 @@ constexpr Meret Korlatoz(Meret m) {
 
 enum class Bemenet { Adat, IdoLejart, Vege };
 
-// Thrown by a device to end the program: a failed write (217), end of input (1), no resources
-// to start with (2).
-struct KonzolLeallas {
-  int statusz;
-  std::string uzenet;
-};
-
 inline constexpr int IrasHibaStatusz = 217;
 inline constexpr int BemenetVegeStatusz = 1;
 // The system refuses what the device needs to start (a descriptor, with all in use).
@@ -50,15 +44,19 @@ class Eszkoz {
   virtual bool Kepernyos() const = 0;
   // The screen size when the program starts.
   virtual Meret KezdoMeret() const = 0;
-  // The next key press into cel. Waits at most varakozasMs, or as long as it takes when
+  // The next key press into hova. Waits at most varakozasMs, or as long as it takes when
   // negative; IdoLejart also when the screen must be repainted (Ujrarajzolas then says so).
   // End of input is Bemenet::Vege.
-  virtual Bemenet Olvas(Billentyu& cel, int varakozasMs) = 0;
+  virtual Bemenet Olvas(Billentyu& hova, int varakozasMs) = 0;
+  // A wait for a person begins, the screen up to date: what the device shows only then (the
+  // cell under the cursor, drawn as the renderer wants it there). The console calls it just
+  // before such a wait, so that reading need write nothing.
+  virtual void VarakozasElott() {}
   // A key typed ahead is already in hand: the screen can wait until they run out.
   virtual bool Elore() = 0;
   // Keys in hand that are printable ASCII characters (0x20..0x7E), at most legfeljebb, taken
-  // into cel at once as Olvas would give them one by one: their count. None is always right.
-  virtual std::size_t Karakterek(char* /*cel*/, std::size_t /*legfeljebb*/) { return 0; }
+  // into hova at once as Olvas would give them one by one: their count. None is always right.
+  virtual std::size_t Karakterek(char* /*hova*/, std::size_t /*legfeljebb*/) { return 0; }
   // Shows the model: the rows it marks changed and its scrolls since the last frame, which it
   // then takes (Kepernyo::Atvesz). A failed write is KonzolLeallas with IrasHibaStatusz.
   virtual void Megjelenit(Kepernyo& kepernyo) = 0;

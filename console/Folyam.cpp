@@ -67,7 +67,7 @@ void Folyam::SorVege() {
   sorEleje_ = ki_.size();
 }
 
-void Folyam::Jel(char32_t k) {
+void Folyam::Gepelt(char32_t k) {
   if (k >= 0x20 && k < 0x7F)
     ki_.push_back(static_cast<char>(k));
   else

@@ -23,8 +23,8 @@ class Folyam final : public Kimenet {
   void Ir(std::string_view utf8) override;
   void Szokozok(std::size_t n) override;
   void SorVege() override;
-  void Jel(char32_t k) override;  // a typed control too is its one-cell stand-in
-  void Jelek(std::string_view ascii) override { ki_.append(ascii); }
+  void Gepelt(char32_t k) override;  // a typed control too is its one-cell stand-in
+  void Gepeltek(std::string_view ascii) override { ki_.append(ascii); }
   void Visszatorol(std::size_t n) override;
   void KulcsraVar() override;
   void Megjelenit() override;

@@ -55,61 +55,119 @@ Atalakito::Atalakito(const char* honnan, const char* hova, char potjel)
     : cd_(Nincs()), potjel_(potjel), utf8Forras_(Utf8Nev(honnan)) {
   if (Utf8Nev(honnan) && Utf8Nev(hova)) return;
   cd_ = iconv_open(hova, honnan);
+  if (Mukodik() && utf8Forras_) TablatKeszit(hova);
+}
+
+// Each byte above ASCII of the target read back to its character; kept where iconv gives that
+// character as the same byte again.
+void Atalakito::TablatKeszit(const char* hova) {
+  const iconv_t vissza = iconv_open("UTF-8", hova);
+  if (vissza == reinterpret_cast<iconv_t>(-1)) return;
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    char be[1] = {static_cast<char>(b)};
+    char utf8[8];
+    char* p = be;
+    std::size_t n = 1;
+    char* ki = utf8;
+    std::size_t hely = sizeof utf8;
+    if (iconv(vissza, &p, &n, &ki, &hely) == static_cast<std::size_t>(-1) || ki - utf8 != 2) continue;
+    const KarOlvasat k = ElsoKar({utf8, 2});
+    char oda[8];
+    p = utf8;
+    n = 2;
+    ki = oda;
+    hely = sizeof oda;
+    if (k.hossz != 2 || iconv(Cd(cd_), &p, &n, &ki, &hely) == static_cast<std::size_t>(-1)) continue;
+    if (ki - oda == 1 && static_cast<unsigned char>(oda[0]) == b) egyBajtos_[k.kar] = static_cast<unsigned char>(b);
+  }
+  iconv_close(vissza);
 }
 
 Atalakito::~Atalakito() {
   if (Mukodik()) iconv_close(Cd(cd_));
 }
 
-// From UTF-8: the whole sequence its lead byte opens (one byte for a stray one); from another
+// From UTF-8: the whole sequence its lead byte opens (one byte for a stray one), or the start
+// of one cut off before an ASCII byte, as a piece that ended there would leave it; from another
 // set the one byte.
 std::size_t Atalakito::Hibas(std::string_view bajtok) const {
   if (!utf8Forras_) return 1;
   const int n = SorozatHossz(static_cast<unsigned char>(bajtok.front()));
-  if (n <= 1 || static_cast<std::size_t>(n) > bajtok.size()) return 1;
-  for (int i = 1; i < n; ++i) {
-    if (!Folytatas(bajtok[static_cast<std::size_t>(i)])) return 1;
-  }
-  return static_cast<std::size_t>(n);
+  if (n <= 1) return 1;
+  std::size_t k = 1;
+  while (k < static_cast<std::size_t>(n) && k < bajtok.size() && Folytatas(bajtok[k])) ++k;
+  if (k == static_cast<std::size_t>(n)) return k;
+  if (k < bajtok.size() && static_cast<unsigned char>(bajtok[k]) < 0x80 && Csonka(bajtok.substr(0, k))) return k;
+  return 1;
+}
+
+// iconv takes the bytes for a character cut off at their end (as at the end of a piece).
+bool Atalakito::Csonka(std::string_view bajtok) const {
+  char* be = const_cast<char*>(bajtok.data());  // iconv reads its input only
+  std::size_t hatra = bajtok.size();
+  char darab[8];
+  char* ki = darab;
+  std::size_t hely = sizeof darab;
+  return iconv(Cd(cd_), &be, &hatra, &ki, &hely) == static_cast<std::size_t>(-1) && errno == EINVAL;
 }
 
 // ASCII is itself in every set a locale names, and a UTF-8 byte below 0x80 is always a whole
-// character: from UTF-8 only the runs above ASCII go through iconv.
-void Atalakito::Alakit(std::string_view bajtok, std::string& cel) {
-  if (!utf8Forras_) {
-    Iconvval(bajtok, cel);
-    return;
-  }
-  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-  while (!bajtok.empty()) {
-    const auto vege = std::find_if_not(bajtok.begin(), bajtok.end(), ascii);
-    const auto n = static_cast<std::size_t>(vege - bajtok.begin());
-    if (n > 0) {
-      if (!maradek_.empty()) cel.push_back(potjel_);  // a character cut off that never ended
-      maradek_.clear();
-      cel.append(bajtok.substr(0, n));
-      bajtok.remove_prefix(n);
-      continue;
+// character: from UTF-8, ASCII and the table's letters are converted here, and iconv gets the
+// rest of the piece from the first character they do not hold, in one call where the room
+// allows. From another set a piece of ASCII alone needs no iconv either.
+void Atalakito::Alakit(std::string_view bajtok, std::string& hova) {
+  if (maradek_.empty()) {
+    if (utf8Forras_) {
+      bajtok = Tablaval(bajtok, hova);
+    } else if (std::all_of(bajtok.begin(), bajtok.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      hova.append(bajtok);
+      return;
     }
-    const auto m = static_cast<std::size_t>(std::find_if(bajtok.begin(), bajtok.end(), ascii) - bajtok.begin());
-    Iconvval(bajtok.substr(0, m), cel);
-    bajtok.remove_prefix(m);
   }
+  if (!bajtok.empty()) Iconvval(bajtok, hova);
 }
 
-void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
-  munka_.assign(maradek_);
-  maradek_.clear();
-  munka_.append(bajtok);
-  char* hol = munka_.data();
-  std::size_t hatra = munka_.size();
-  char darab[1024];
+std::string_view Atalakito::Tablaval(std::string_view bajtok, std::string& hova) const {
+  std::size_t i = 0;
+  while (i < bajtok.size()) {
+    if (static_cast<unsigned char>(bajtok[i]) < 0x80) {
+      const std::size_t eleje = i;
+      while (i < bajtok.size() && static_cast<unsigned char>(bajtok[i]) < 0x80) ++i;
+      hova.append(bajtok.substr(eleje, i - eleje));
+      continue;
+    }
+    const unsigned char b = Betu(bajtok.substr(i));
+    if (b == 0) break;
+    hova.push_back(static_cast<char>(b));
+    i += 2;
+  }
+  return bajtok.substr(i);
+}
+
+unsigned char Atalakito::Betu(std::string_view bajtok) const {
+  if (bajtok.size() < 2 || !Folytatas(bajtok[1])) return 0;
+  const auto e = static_cast<unsigned char>(bajtok[0]);
+  if (e < 0xC2 || e > 0xDF) return 0;
+  return egyBajtos_[((e & 0x1Fu) << 6) | (static_cast<unsigned char>(bajtok[1]) & 0x3Fu)];
+}
+
+void Atalakito::Iconvval(std::string_view bajtok, std::string& hova) {
+  std::string_view be = bajtok;
+  if (!maradek_.empty()) {
+    munka_.assign(maradek_);
+    maradek_.clear();
+    munka_.append(bajtok);
+    be = munka_;
+  }
+  char* hol = const_cast<char*>(be.data());  // iconv reads its input only
+  std::size_t hatra = be.size();
+  char darab[4096];
   while (hatra > 0) {
     char* ki = darab;
     std::size_t hely = sizeof darab;
     const std::size_t r = iconv(Cd(cd_), &hol, &hatra, &ki, &hely);
     const int hiba = r == static_cast<std::size_t>(-1) ? errno : 0;
-    cel.append(darab, static_cast<std::size_t>(ki - darab));
+    hova.append(darab, static_cast<std::size_t>(ki - darab));
     if (hiba == E2BIG) continue;
     if (hiba == EINVAL) {  // cut off at the end: the rest comes with the next piece
       maradek_.assign(hol, hatra);
@@ -118,9 +176,9 @@ void Atalakito::Iconvval(std::string_view bajtok, std::string& cel) {
     if (hiba != 0) {  // EILSEQ: no such character in the target, or not one in the source
       const std::size_t n = Hibas({hol, hatra});
       if (potjel_ != 0)
-        cel.push_back(potjel_);
+        hova.push_back(potjel_);
       else
-        cel.append(hol, n);
+        hova.append(hol, n);
       hol += n;
       hatra -= n;
     }

@@ -1,6 +1,7 @@
 // The locale's character set at the POSIX device's byte edge: text out is converted from UTF-8,
 // bytes typed in are converted to UTF-8, through iconv. Above the device text is always UTF-8.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,18 +25,27 @@ class Atalakito {
   Atalakito& operator=(const Atalakito&) = delete;
 
   bool Mukodik() const { return cd_ != Nincs(); }
-  // Appends the converted form of the bytes to cel.
-  void Alakit(std::string_view bajtok, std::string& cel);
+  // Appends the converted form of the bytes to hova.
+  void Alakit(std::string_view bajtok, std::string& hova);
 
  private:
   static void* Nincs() { return reinterpret_cast<void*>(-1); }
-  void Iconvval(std::string_view bajtok, std::string& cel);
+  void TablatKeszit(const char* hova);
+  // The front of the UTF-8 bytes that ASCII and the table convert, appended to hova; the rest.
+  std::string_view Tablaval(std::string_view bajtok, std::string& hova) const;
+  // The table's byte for a letter of two UTF-8 bytes at the front; 0: none.
+  unsigned char Betu(std::string_view bajtok) const;
+  void Iconvval(std::string_view bajtok, std::string& hova);
   // The length of the one character at the front of the bytes that could not be converted.
   std::size_t Hibas(std::string_view bajtok) const;
+  bool Csonka(std::string_view bajtok) const;
 
   void* cd_;
   char potjel_;
   bool utf8Forras_;
+  // From UTF-8: the target's byte for each code point of two UTF-8 bytes that iconv itself
+  // converts to that one byte, and back from it (0: none), so a run of letters needs no iconv.
+  std::array<unsigned char, 0x800> egyBajtos_{};
   std::string maradek_;  // the start of a character cut off at the end of the last piece
   std::string munka_;    // iconv's input, kept for its room
 };

@@ -15,7 +15,7 @@ class KepKimenet final : public Kimenet {
   void Torol() override { kepernyo_.Torol(); }
   void Ir(std::string_view utf8) override;
   void Szokozok(std::size_t n) override;
-  void Jel(char32_t k) override { kepernyo_.IrJel(k); }
+  void Gepelt(char32_t k) override { kepernyo_.IrGepelt(k); }
   void Visszatorol(std::size_t n) override;
   void Megjelenit() override { eszkoz_.Megjelenit(kepernyo_); }
   void Ujra(Meret meret) override;

@@ -57,12 +57,12 @@ void Kepernyo::Ir(std::u32string_view szoveg) {
         x_ = ablak_.x1;
         break;
       default:
-        IrJel(k);
+        IrGepelt(k);
     }
   }
 }
 
-void Kepernyo::IrJel(char32_t k) {
+void Kepernyo::IrGepelt(char32_t k) {
   Hely(x_, y_) = {k, attr_};
   Jelol(y_);
   if (x_ < ablak_.x2) {

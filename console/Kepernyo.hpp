@@ -64,7 +64,7 @@ class Kepernyo {
   // cursor goes to the next row's left edge at once; below the bottom the window scrolls.
   void Ir(std::u32string_view szoveg);
   // One character as a cell whatever its code (echo of typed controls), with the same wrap.
-  void IrJel(char32_t k);
+  void IrGepelt(char32_t k);
   // Erases the cell before the cursor, stepping back over a wrap to the row above; used by line
   // editing, which never erases more than it echoed.
   void Visszatorol();

@@ -22,10 +22,10 @@ class Kimenet {
   virtual void Ir(std::string_view utf8) = 0;
   virtual void Szokozok(std::size_t n) = 0;  // n blanks, as Ir would write them
   virtual void SorVege() { Ir("\r\n"); }  // CR, then LF
-  virtual void Jel(char32_t k) = 0;          // the echo of one typed character as one cell
-  // The echo of printable ASCII characters, each as Jel.
-  virtual void Jelek(std::string_view ascii) {
-    for (const char c : ascii) Jel(static_cast<unsigned char>(c));
+  virtual void Gepelt(char32_t k) = 0;  // the echo of one typed character as one cell
+  // The echo of printable ASCII characters, each as Gepelt.
+  virtual void Gepeltek(std::string_view ascii) {
+    for (const char c : ascii) Gepelt(static_cast<unsigned char>(c));
   }
   virtual void Visszatorol(std::size_t n) = 0;  // the last n echoed characters erased
   // A wait for one key press begins; only a transcript read aloud says so.

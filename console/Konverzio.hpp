@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/Kivitel.hpp"
+
 namespace konzol {
 
 // One word by the integer rule: an optional "+" or "-", then either decimal digits within the
@@ -16,6 +18,6 @@ std::optional<std::int32_t> SzobolEgesz(std::u32string_view szo);
 std::optional<std::int32_t> SzovegbolEgesz(std::u32string_view szoveg);
 
 // Signed decimal, no leading blanks.
-std::string EgeszbolSzoveg(std::int32_t ertek);
+TOMB_API std::string EgeszbolSzoveg(std::int32_t ertek);  // also a console operation
 
 }  // namespace konzol

@@ -1,87 +1,51 @@
-// The console operations the rest of the program calls, as free functions on the one current
-// console, and the Konzol object that carries them out on a device.
+// The console operations a program calls: free functions on the one current console, each
+// serialised with the others (one lock around each call, so its output stays whole). A program
+// that set up none gets the system's on first use: on a terminal its text inline on the main
+// screen, as a line program writes, unless it asks for the full screen first.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "console/Billentyuk.hpp"
-#include "console/Eszkoz.hpp"
-#include "console/Kepernyo.hpp"
-#include "console/Kimenet.hpp"
-#include "console/SorOlvaso.hpp"
+#include <tomb-proba/console/Kivitel.hpp>
 
 namespace konzol {
 
-class Konzol final : private BillentyuForras, private Visszhang {
+// Ends what the console was doing: end of input in a read (statusz 1), a failed write (217).
+// what() says it in Hungarian, as the program prints it; statusz is the program's exit status.
+class TOMB_API KonzolLeallas : public std::runtime_error {
  public:
-  // A screen device's model takes its starting size, within MaxMeret.
-  explicit Konzol(Eszkoz& eszkoz);
-  Konzol(const Konzol&) = delete;
-  Konzol& operator=(const Konzol&) = delete;
+  KonzolLeallas(int statusz, const std::string& uzenet);
+  ~KonzolLeallas() override;
 
-  // The cells behind the screen; nothing when the device has none.
-  const Kepernyo* Model() const { return kimenet_->Modell(); }
-
-  void AblakBeallit(int x1, int y1, int x2, int y2);
-  void HatterSzin(int c);
-  void SzovegSzin(int c);
-  void AblakTorles();
-  void Szunet(std::uint16_t ezredmasodperc);
-  char32_t BillentyuOlvas();
-  void Ir(std::string_view utf8);
-  void IrJobbra(std::string_view utf8, int szelesseg);
-  void SorVege();
-  std::int32_t EgeszOlvas();
-  bool HibaKivesz();
-  // Everything written is on the device now (the program's last act before it ends).
-  void Kiurit();
-
- private:
-  Billentyu Kovetkezo() override;   // BillentyuForras: blocks for the next key
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override;
-  void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
-  void VisszhangozTobb(std::string_view ascii) override;
-  void Visszatorol(std::size_t n) override;
-  void Sorvege() override;
-
-  Billentyu Emlekez(Billentyu b);
-  std::optional<Billentyu> KeszBillentyu();  // a key that needs no wait, if there is one
-  Billentyu VarBillentyu();                  // waits as long as it takes
-  void Ujrarajzol();                         // the whole screen again, if the device asks
-  void Frissit();  // makes the change visible, unless typed-ahead keys are still to come
-
-  Eszkoz& eszkoz_;
-  std::unique_ptr<Kimenet> kimenet_;
-  SorOlvaso sorok_;
-  std::optional<std::uint8_t> fuggoKod_;  // extended code owed to the next read
-  bool crUtan_ = false;  // the last key was CR: an LF that came with it is part of it
-  bool hiba_ = false;    // the read's error status, until taken
+  int statusz;
+  std::string uzenet;
 };
 
-// The one current console that the free functions use.
-void Aktival(Konzol* konzol);
-Konzol& Aktualis();
+// Asks for the full-screen console (80 x 25 cells on the alternate screen, given back at the
+// end) instead of inline text; on a terminal, as a pipe has no screen. It takes only before the
+// first console operation: true when it took then, or had taken before.
+TOMB_API bool TeljesKepernyo();
 
 // Ignored unless the window fits the screen; else the cursor goes to its top-left cell.
-void AblakBeallit(int x1, int y1, int x2, int y2);
-void HatterSzin(int c);
-void SzovegSzin(int c);
-void AblakTorles();
-void Szunet(std::uint16_t ezredmasodperc);
+TOMB_API void AblakBeallit(int x1, int y1, int x2, int y2);
+TOMB_API void HatterSzin(int c);
+TOMB_API void SzovegSzin(int c);
+TOMB_API void AblakTorles();
+TOMB_API void Szunet(std::uint16_t ezredmasodperc);
 // A key press, unechoed; a key with no character gives 0, then its extended code.
-char32_t BillentyuOlvas();
-void SzovegIr(std::string_view utf8);
-void JobbraIr(std::string_view utf8, int szelesseg);
-void EgeszIr(std::int32_t ertek);
-void SorVege();  // CR, then LF
+TOMB_API char32_t BillentyuOlvas();
+TOMB_API void SzovegIr(std::string_view utf8);
+TOMB_API void JobbraIr(std::string_view utf8, int szelesseg);
+TOMB_API void EgeszIr(std::int32_t ertek);
+TOMB_API void SorVege();  // CR, then LF
 // An integer from the typed lines; the error status waits for HibaKivesz.
-std::int32_t EgeszOlvas();
-bool HibaKivesz();  // the error status of the last read, which it clears
+TOMB_API std::int32_t EgeszOlvas();
+TOMB_API bool HibaKivesz();  // the error status of the last read, which it clears
 // The integer rule on a whole text; nothing on failure.
-std::optional<std::int32_t> SzovegbolEgesz(std::string_view utf8);
-std::string EgeszbolSzoveg(std::int32_t ertek);
+TOMB_API std::optional<std::int32_t> SzovegbolEgesz(std::string_view utf8);
+TOMB_API std::string EgeszbolSzoveg(std::int32_t ertek);
 
 }  // namespace konzol

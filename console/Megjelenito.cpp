@@ -1,22 +1,21 @@
-// The renderer: the model against a shadow of the terminal, sent as the cheapest difference.
+// The renderer's frame diff: the model against a shadow of the terminal, sent as the cheapest
+// difference.
 #include "console/Megjelenito.hpp"
 
 #include <algorithm>
 
 #include "console/Rajzolando.hpp"
+#include "console/Uresek.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
 
 namespace {
 
-constexpr Cella Ures{U' ', KezdoAttr};  // a cell as the terminal's cleared screen shows it
 // Cells written ahead of a cursor that waits on erased ones.
 constexpr int Elore = 4;
 // Unchanged cells between two changes of a row that are rather written again than moved over.
 constexpr int Hatotav = 4;
-
-int Bajtok(char32_t k) { return k < 0x80 ? 1 : k < 0x800 ? 2 : k < 0x10000 ? 3 : 4; }
 
 // PC colour order to ANSI order: blue and red trade places.
 int Ansi(int c) { return ((c & 1) << 2) | (c & 2) | ((c >> 2) & 1); }
@@ -29,20 +28,16 @@ int Hatter(Attr a) { return Ansi((a >> 4) & 0x07) + (a & 0x80 ? 8 : 0); }
 
 Megjelenito::Megjelenito(int szelesseg, int magassag, Kepessegek kepessegek)
     : kep_(std::move(kepessegek)),
-      sor_(kep_.mintak),
+      kurzor_(Vezerlok(kep_.mintak), szelesseg, magassag, kep_.regio),
       szelesseg_(std::max(szelesseg, 1)),
       magassag_(std::max(magassag, 1)),
-      arnyek_(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Latott{Ures, true}) {
-  if (!kep_.regio) {  // no region: always the whole screen
-    regioFelso_ = 1;
-    regioAlso_ = magassag_;
-  }
-}
+      arnyek_(szelesseg_, magassag_) {}
 
 void Megjelenito::Atmeretez(int szelesseg, int magassag) {
   szelesseg_ = std::max(szelesseg, 1);
   magassag_ = std::max(magassag, 1);
-  arnyek_.assign(static_cast<std::size_t>(szelesseg_) * static_cast<std::size_t>(magassag_), Latott{Ures, true});
+  kurzor_.Meret(szelesseg_);
+  arnyek_.Meret(szelesseg_, magassag_);
   teljes_ = true;
 }
 
@@ -55,7 +50,7 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
     TeljesTorles(ki);
     mind = true;
   } else {
-    if (regioAlso_ == 0) KezdoRegio(ki, kepernyo.AktAblak());
+    if (!kurzor_.RegioIsmert()) KezdoRegio(ki, kepernyo.AktAblak());
     const std::vector<Gorgetes>& gorgetesek = kepernyo.Gorgetesek();
     for (std::size_t i = 0; i < gorgetesek.size(); ++i) {
       if (const auto hogyan = TerminalGorgeti(kepernyo, gorgetesek[i]))
@@ -68,10 +63,10 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
   const int w = std::min(kepernyo.Szelesseg(), szelesseg_);
   const int h = std::min(kepernyo.Magassag(), magassag_);
   for (int y = 1; y <= h; ++y) {
-    if (mind || kepernyo.Piszkos(y)) Sor(ki, kepernyo, y, y, 1, w);
+    if (mind || kepernyo.Piszkos(y)) Sor(ki, SorPar{kepernyo, ModellSor{y}, arnyek_, TermSor{y}}, 1, w);
   }
   kurzorLatszik_ = kepernyo.X() <= w && kepernyo.Y() <= h;
-  if (kurzorLatszik_) Mozgat(ki, kepernyo.X(), kepernyo.Y());
+  if (kurzorLatszik_) kurzor_.Mozgat(ki, kepernyo.X(), kepernyo.Y());
   kepernyo.Atvesz();
   return ki;
 }
@@ -81,79 +76,35 @@ std::string Megjelenito::Keret(Kepernyo& kepernyo) {
 void Megjelenito::TeljesTorles(std::string& ki) {
   ki += kep_.alapSzin;
   eloter_ = hatter_ = -1;
-  MargokBeallit(ki, 1, szelesseg_);
-  if (kep_.regio) {
-    RegioBeallit(ki, 1, magassag_);
-  } else {
-    regioFelso_ = 1;
-    regioAlso_ = magassag_;
-  }
-  ki += sor_.KepTorles();
-  std::fill(arnyek_.begin(), arnyek_.end(), Latott{Ures, true});
-  kx_ = ky_ = 1;
-  kIsmert_ = true;
+  kurzor_.Margok(ki, 1, szelesseg_);
+  if (kep_.regio)
+    kurzor_.Regio(ki, 1, magassag_);
+  else
+    kurzor_.RegioEgesz(magassag_);
+  ki += kurzor_.Sor().KepTorles();
+  arnyek_.Kitolt(Latott{AlapUres, true});
+  kurzor_.Itt(1, 1);
   teljes_ = false;
-}
-
-// Margins of the whole row are none at all: the terminal's own setting is cleared.
-void Megjelenito::MargokBeallit(std::string& ki, int bal, int jobb) {
-  if (bal == 1 && jobb >= szelesseg_) {
-    if (margoBal_ != 0) ki += sor_.MargoTorles();
-    margoBal_ = margoJobb_ = 0;
-    return;
-  }
-  if (margoBal_ == bal && margoJobb_ == jobb) return;
-  ki += sor_.Margok(bal, jobb);
-  margoBal_ = bal;
-  margoJobb_ = jobb;
-  kIsmert_ = false;  // the margins' setting homes the cursor
 }
 
 // The window's rows, which its scrolls will want, where they make a region; else the whole
 // screen.
 void Megjelenito::KezdoRegio(std::string& ki, const Ablak& ablak) {
   if (ablak.y1 < ablak.y2 && ablak.y2 <= magassag_)
-    RegioBeallit(ki, ablak.y1, ablak.y2);
+    kurzor_.Regio(ki, ablak.y1, ablak.y2);
   else
-    RegioBeallit(ki, 1, magassag_);
+    kurzor_.Regio(ki, 1, magassag_);
 }
 
-void Megjelenito::RegioBeallit(std::string& ki, int felso, int also) {
-  ki += sor_.Regio(felso, also);
-  regioFelso_ = felso;
-  regioAlso_ = also;
-  kIsmert_ = false;  // the region's setting homes the cursor
-}
-
-// A cleared window in one blank attribute is cheaper as one erase of the whole screen than as
-// an erase a row, where the terminal fills an erase with the current background (bce) and the
-// model covers the whole terminal: then every row is compared afresh against the blank shadow.
-// Done only when the rows it spares erasing outweigh the unchanged cells it makes to redraw.
+// A cleared window in one blank attribute as one erase of the whole screen, where that is
+// cheaper (Uresek): then every row is compared afresh against the blank shadow.
 bool Megjelenito::EgeszTorles(std::string& ki, const Kepernyo& k, bool mind) {
-  if (!kep_.hatterTorles || k.Szelesseg() < szelesseg_ || k.Magassag() < magassag_) return false;
-  int piszkos = 0;
-  for (int y = 1; y <= magassag_; ++y) piszkos += (mind || k.Piszkos(y)) ? 1 : 0;
-  if (piszkos < 4) return false;  // a key's echo, a line end: nothing to gain
-  const Cella ures{U' ', k.Cel(1, magassag_).attr};
-  int nyereseg = 0;  // bytes of the row erases spared
-  int koltseg = 8;   // the erase and its colours, and the cells it makes to draw again
-  for (int y = 1; y <= magassag_; ++y) {
-    bool uresSor = true;
-    bool egyezik = true;
-    for (int x = 1; x <= szelesseg_; ++x) {
-      const Cella& c = k.Cel(x, y);
-      uresSor = uresSor && c == ures;
-      egyezik = egyezik && Latszik(c, x, y);
-      if (c != ures && Latszik(c, x, y)) koltseg += Bajtok(Rajzolando(c.kar));
-    }
-    if (uresSor && !egyezik) nyereseg += 6;
-  }
-  if (nyereseg <= koltseg) return false;
-  AttrBeallit(ki, ures.attr);
-  ki += sor_.KepTorles();
-  kx_ = ky_ = 1;
-  kIsmert_ = true;
-  std::fill(arnyek_.begin(), arnyek_.end(), Latott{ures, true});
+  const std::optional<Cella> ures = EgeszTorlendo(k, arnyek_, kep_.hatterTorles, mind);
+  if (!ures) return false;
+  AttrBeallit(ki, ures->attr);
+  ki += kurzor_.Sor().KepTorles();
+  kurzor_.Itt(1, 1);
+  arnyek_.Kitolt(Latott{*ures, true});
   return true;
 }
 
@@ -164,20 +115,25 @@ bool Megjelenito::EgeszTorles(std::string& ki, const Kepernyo& k, bool mind) {
 // as any changed row. Margins, where the terminal has them, spare that drawing.
 std::optional<Megjelenito::Gorgethet> Megjelenito::TerminalGorgeti(const Kepernyo& k, const Gorgetes& g) const {
   if (!kep_.regio || g.ablak.y2 > magassag_ || g.ablak.x1 > szelesseg_) return std::nullopt;
-  const Cella sajat = kep_.hatterTorles ? Cella{U' ', g.attr} : Ures;
+  const Cella sajat = kep_.hatterTorles ? Cella{U' ', g.attr} : AlapUres;
   const int w = std::min(k.Szelesseg(), szelesseg_);
   if (g.ablak.x1 == 1 && g.ablak.x2 >= w && w == szelesseg_) return Gorgethet{1, szelesseg_, sajat};
-  const Cella kint = Arny(g.ablak.x1 == 1 ? szelesseg_ : 1, g.ablak.y1).cella;
-  bool egyforma = kint.kar == U' ' && (kep_.hatterTorles || kint == Ures);
-  for (int y = g.ablak.y1; egyforma && y <= g.ablak.y2; ++y) {
-    for (int x = 1; egyforma && x <= szelesseg_; ++x) {
-      egyforma = (x >= g.ablak.x1 && x <= g.ablak.x2) || Latszik(kint, x, y);
-    }
-  }
+  const Cella kint = arnyek_(g.ablak.x1 == 1 ? szelesseg_ : 1, TermSor{g.ablak.y1}).cella;
+  const bool egyforma = kint.kar == U' ' && (kep_.hatterTorles || kint == AlapUres) && KintMind(g.ablak, kint);
   if (egyforma && kint == sajat) return Gorgethet{1, szelesseg_, kint};
-  if (sor_.VanMargo()) return Gorgethet{g.ablak.x1, std::min(g.ablak.x2, szelesseg_), sajat};
+  if (kurzor_.Sor().VanMargo()) return Gorgethet{g.ablak.x1, std::min(g.ablak.x2, szelesseg_), sajat};
   if (egyforma) return Gorgethet{1, szelesseg_, kint};
   return std::nullopt;
+}
+
+// The terminal shows kint in every cell of the window's rows outside its columns.
+bool Megjelenito::KintMind(const Ablak& ablak, const Cella& kint) const {
+  for (int y = ablak.y1; y <= ablak.y2; ++y) {
+    for (int x = 1; x <= szelesseg_; ++x) {
+      if (!(x >= ablak.x1 && x <= ablak.x2) && !arnyek_.Latszik(kint, x, TermSor{y})) return false;
+    }
+  }
+  return true;
 }
 
 // Line feeds on the bottom row of a scroll region set to the window's rows (and margins to its
@@ -192,219 +148,93 @@ void Megjelenito::Gorget(std::string& ki, const Kepernyo& k, const Gorgetes& g, 
   const int jobb = std::min(hogyan.jobb, k.Szelesseg());
   if (mind != nullptr) {
     for (int y = felso; y <= also - n; ++y) {
-      if (*mind || k.Piszkos(y)) Sor(ki, k, y, y + n, hogyan.bal, jobb);
+      if (*mind || k.Piszkos(y)) Sor(ki, SorPar{k, ModellSor{y}, arnyek_, TermSor{y + n}}, hogyan.bal, jobb);
     }
   }
-  MargokBeallit(ki, hogyan.bal, hogyan.jobb);
-  if (regioFelso_ != felso || regioAlso_ != also) RegioBeallit(ki, felso, also);
+  kurzor_.Margok(ki, hogyan.bal, hogyan.jobb);
+  if (kurzor_.RegioFelso() != felso || kurzor_.RegioAlso() != also) kurzor_.Regio(ki, felso, also);
   // Where an erase takes the current background, the fill is in the colours set; the
   // shadow's blank is the terminal's default ones.
-  if (kep_.hatterTorles && hogyan.kitoltes == Ures)
+  if (kep_.hatterTorles && hogyan.kitoltes == AlapUres)
     AlapHatter(ki);
   else
     AttrBeallit(ki, kep_.hatterTorles ? hogyan.kitoltes.attr : g.attr);
-  Mozgat(ki, hogyan.bal, also);
-  for (int i = 0; i < n; ++i) ki += sor_.Gorgetes();
+  kurzor_.Mozgat(ki, hogyan.bal, also);
+  for (int i = 0; i < n; ++i) ki += kurzor_.Sor().Gorgetes();
 
   const int szeles = hogyan.jobb - hogyan.bal + 1;
   for (int y = felso; y <= also; ++y) {
-    Latott* cel = &Arny(hogyan.bal, y);
+    Latott* hova = &arnyek_(hogyan.bal, TermSor{y});
     if (y <= also - n)
-      std::copy_n(&Arny(hogyan.bal, y + n), szeles, cel);
+      std::copy_n(&arnyek_(hogyan.bal, TermSor{y + n}), szeles, hova);
     else
-      std::fill_n(cel, szeles, Latott{hogyan.kitoltes, true});
+      std::fill_n(hova, szeles, Latott{hogyan.kitoltes, true});
   }
 }
 
-// Model row ym onto terminal row y, left to right; runs of blanks are erased where that is
-// cheaper than writing them.
-void Megjelenito::Sor(std::string& ki, const Kepernyo& k, int ym, int y, int x1, int w) {
+// Left to right; runs of blanks are erased where that is cheaper than writing them.
+void Megjelenito::Sor(std::string& ki, const SorPar& s, int x1, int w) {
   for (int x = x1; x <= w; ++x) {
-    const Cella& m = k.Cel(x, ym);
-    if (Latszik(m, x, y)) continue;
+    const Cella& m = MCella(s.k, x, s.ym);
+    if (arnyek_.Latszik(m, x, s.y)) continue;
     if (m.kar == U' ') {
-      if (const int vege = Uresek(ki, k, x, ym, y, w); vege > 0) {
+      if (const int vege = Uresek(ki, s, x, w); vege > 0) {
         x = vege;
         continue;
       }
     }
-    Hezag(ki, k, x, ym, y);
-    Mozgat(ki, x, y);
+    Hezag(ki, s, x);
+    kurzor_.Mozgat(ki, x, s.y.y);
     AttrBeallit(ki, m.attr);
-    Rajzol(ki, x, y, m);
+    Rajzol(ki, x, s.y, m);
   }
 }
 
-// The run of blanks from (x, y), which differs from the shadow there, as one erase: to the end
-// of the row where the run reaches the terminal's last column, else of its cells (ech). Without
-// bce an erase gives only the default colours, which the shadow's blank is. Returns the last
-// column it took, or 0 where writing the blanks is cheaper.
-int Megjelenito::Uresek(std::string& ki, const Kepernyo& k, int x, int ym, int y, int w) {
-  const Cella m = k.Cel(x, ym);
-  if (!kep_.hatterTorles && m != Ures) return 0;
-  // A written cell the cursor will stand on stays written (see Varakozas): an erase of it
-  // would cost a write of its own at the wait.
-  const bool kurzorSora = ym == y && k.Y() == y && k.X() >= x && !Arny(k.X(), y).torolt;
-  if (kurzorSora && k.X() == x) return 0;
-  int vege = x;
-  while (vege < w && k.Cel(vege + 1, ym) == m && !(kurzorSora && vege + 1 == k.X())) ++vege;
-  int utolso = vege;  // the last cell of the run that differs
-  while (Latszik(k.Cel(utolso, ym), utolso, y)) --utolso;
-  const std::size_t n = static_cast<std::size_t>(utolso - x + 1);
-  std::string torles;
-  int torolIg = utolso;
-  if (vege == szelesseg_ && (utolso == szelesseg_ || n > sor_.SorVegeig().size())) {
-    // Writing the last column would also leave the cursor lost in a pending wrap.
-    torles = sor_.SorVegeig();
-    torolIg = szelesseg_;
-  } else {
-    // The erase leaves the cursor at the run's start: where the row changes again just after
-    // the run, a move over it is to be paid too.
-    torles = sor_.Torles(static_cast<int>(n));
-    int kovetkezo = utolso + 1;
-    while (kovetkezo <= w && kovetkezo - utolso <= Hatotav && Latszik(k.Cel(kovetkezo, ym), kovetkezo, y)) ++kovetkezo;
-    const bool folytatodik = kovetkezo <= w && kovetkezo - utolso <= Hatotav;
-    // Where the row has no more changes, blanks written would leave the cursor further on:
-    // no cheaper, so a tie goes to the erase.
-    const std::size_t ara = torles.size() + (folytatodik ? sor_.Jobbra(kovetkezo - x).size() : 0);
-    if (torles.empty() || (folytatodik ? n <= ara : n < ara)) return 0;
-  }
-  const int x0 = UresekEleje(k, x, ym, y, utolso, torles);
-  Mozgat(ki, x0, y);
+// The run of blanks from x as one erase where its plan finds one; the last column it took, or
+// 0 where the blanks are to be written.
+int Megjelenito::Uresek(std::string& ki, const SorPar& s, int x, int w) {
+  const std::optional<UresFutam> futam = UresFutamot(s, kurzor_, kep_.hatterTorles, x, w);
+  if (!futam) return 0;
+  const Cella m = MCella(s.k, x, s.ym);
+  kurzor_.Mozgat(ki, futam->eleje, s.y.y);
   AttrBeallit(ki, m.attr);
-  ki += torles;
-  Torolt(x0, torolIg, y, m);
-  return utolso;
+  ki += futam->torles;
+  arnyek_.Torolt(futam->eleje, futam->torolIg, s.y, m);
+  return futam->utolso;
 }
 
-// Where the run of blanks from x erased from further left, over cells that show its blank
-// already, costs fewer bytes: from the cursor where it stands on the row, or from the first
-// column, or where those cells begin. The erase (torles) is made anew for an ech that then takes more cells.
-int Megjelenito::UresekEleje(const Kepernyo& k, int x, int ym, int y, int utolso, std::string& torles) const {
-  const Cella m = k.Cel(x, ym);
-  const bool ech = torles != sor_.SorVegeig();
-  // The cursor's written cell stays so (see Uresek).
-  const bool kurzorSora = ym == y && k.Y() == y && k.X() < x && !Arny(k.X(), y).torolt;
-  const int hatar = kurzorSora ? k.X() + 1 : 1;
-  int eleje = x;
-  while (eleje > hatar && k.Cel(eleje - 1, ym) == m && Latszik(m, eleje - 1, y)) --eleje;
-  int legjobb = x;
-  std::size_t ara = Lepes(x, y).size() + torles.size();
-  for (const int jelolt : {kIsmert_ && ky_ == y ? kx_ : x, 1, eleje}) {
-    if (jelolt < eleje || jelolt >= x) continue;
-    const std::size_t uj = ech ? sor_.Torles(utolso - jelolt + 1).size() : torles.size();
-    if (Lepes(jelolt, y).size() + uj < ara) {
-      legjobb = jelolt;
-      ara = Lepes(jelolt, y).size() + uj;
-    }
-  }
-  if (ech && legjobb != x) torles = sor_.Torles(utolso - legjobb + 1);
-  return legjobb;
-}
-
-// Rewrites the few unchanged cells between the cursor and (x, y) when that costs fewer bytes
-// than a move over them.
-void Megjelenito::Hezag(std::string& ki, const Kepernyo& k, int x, int ym, int y) {
-  if (!kIsmert_ || ky_ != y || kx_ >= x || x - kx_ > Hatotav) return;
-  if (margoBal_ != 0 && Margon(kx_) && x > margoJobb_) return;  // a wrap would wait at the margin
+// Rewrites the few unchanged cells between the cursor and x when that costs fewer bytes than a
+// move over them.
+void Megjelenito::Hezag(std::string& ki, const SorPar& s, int x) {
+  if (!kurzor_.Ismert() || kurzor_.Y() != s.y.y || kurzor_.X() >= x || x - kurzor_.X() > Hatotav) return;
+  const int honnan = kurzor_.X();
+  if (kurzor_.VanMargo() && kurzor_.Margon(honnan) && x > kurzor_.MargoJobb()) return;  // a wrap would wait at the margin
   int bajt = 0;
-  for (int i = kx_; i < x; ++i) {
-    const Cella& c = k.Cel(i, ym);
+  for (int i = honnan; i < x; ++i) {
+    const Cella& c = MCella(s.k, i, s.ym);
     if (!Szinben(c.attr)) return;
-    bajt += Bajtok(Rajzolando(c.kar));
+    bajt += RajzBajtok(Rajzolando(c.kar));
   }
-  if (bajt > static_cast<int>(Lepes(x, y).size())) return;
-  for (int i = kx_; i < x; ++i) Rajzol(ki, i, y, k.Cel(i, ym));
+  if (bajt > static_cast<int>(kurzor_.Lepes(x, s.y.y).size())) return;
+  for (int i = honnan; i < x; ++i) Rajzol(ki, i, s.y, MCella(s.k, i, s.ym));
 }
 
 std::string Megjelenito::Varakozas() {
   std::string ki;
-  if (teljes_ || !kurzorLatszik_ || !kIsmert_) return ki;  // a repaint is due: nothing is known
-  const int x = kx_;
-  const int y = ky_;
-  const Latott alatta = Arny(x, y);
-  if (!alatta.torolt || alatta.cella == Ures) return ki;
+  if (teljes_ || !kurzorLatszik_ || !kurzor_.Ismert()) return ki;  // a repaint is due: nothing is known
+  const int x = kurzor_.X();
+  const TermSor y{kurzor_.Y()};
+  const Latott alatta = arnyek_(x, y);
+  if (!alatta.torolt || alatta.cella == AlapUres) return ki;
   // Never the last column nor a right margin the cursor is within: the wrap would wait there.
-  const int hatar = std::min({x + Elore - 1, szelesseg_ - 1, margoBal_ != 0 && Margon(x) ? margoJobb_ - 1 : szelesseg_});
+  const int hatar = std::min(
+      {x + Elore - 1, szelesseg_ - 1, kurzor_.VanMargo() && kurzor_.Margon(x) ? kurzor_.MargoJobb() - 1 : szelesseg_});
   int vege = x;
-  while (vege < hatar && Arny(vege + 1, y).torolt && Arny(vege + 1, y).cella == alatta.cella) ++vege;
+  while (vege < hatar && arnyek_(vege + 1, y).torolt && arnyek_(vege + 1, y).cella == alatta.cella) ++vege;
   AttrBeallit(ki, alatta.cella.attr);
   for (int i = x; i <= vege; ++i) Rajzol(ki, i, y, alatta.cella);
-  Mozgat(ki, x, y);
+  kurzor_.Mozgat(ki, x, y.y);
   return ki;
-}
-
-// The shortest bytes that take the cursor to (x, y): the absolute move, or a relative one
-// from where the cursor is known to be.
-std::string Megjelenito::Lepes(int x, int y) const {
-  if (kIsmert_ && kx_ == x && ky_ == y) return {};
-  std::string ki = sor_.Cim(x, y);
-  if (!kIsmert_) return ki;
-  for (const std::optional<std::string>& relativ : {Relativ(x, y), ElsoOszlopon(x, y)}) {
-    if (relativ && relativ->size() < ki.size()) ki = *relativ;
-  }
-  return ki;
-}
-
-// Up or down first, then along the row; none where the terminal lacks a move it needs or a
-// margin would stop it. Down to the first column by carriage return and line feeds.
-std::optional<std::string> Megjelenito::Relativ(int x, int y) const {
-  std::string ki;
-  int oszlop = kx_;
-  if (y != ky_) {
-    if (MargotAtlep(y)) return std::nullopt;
-    if (y < ky_) {
-      ki = sor_.Fel(ky_ - y);
-    } else {
-      if (x == 1 && oszlop != 1) {
-        const std::optional<std::string> vissza = Vizszintes(oszlop, 1);
-        if (!vissza) return std::nullopt;
-        ki = *vissza;
-        oszlop = 1;
-      }
-      const std::string le = sor_.Le(y - ky_, x == 1);
-      if (le.empty()) return std::nullopt;
-      ki += le;
-    }
-    if (ki.empty()) return std::nullopt;
-  }
-  const std::optional<std::string> vizszintes = Vizszintes(oszlop, x);
-  if (!vizszintes) return std::nullopt;
-  return ki + *vizszintes;
-}
-
-// Down by way of the first column: carriage return, line feeds, then along the row.
-std::optional<std::string> Megjelenito::ElsoOszlopon(int x, int y) const {
-  if (y <= ky_ || x == 1 || MargotAtlep(y) || !Vizszintes(1, x)) return std::nullopt;
-  std::string ki = sor_.Le(y - ky_, true);
-  const std::string jobbra = sor_.Jobbra(x - 1);
-  if (ki.empty() || jobbra.empty()) return std::nullopt;
-  return sor_.Kocsivissza() + ki + jobbra;
-}
-
-// Within margins, a step stops at them and a carriage return goes to the left one: no move
-// across them, none to the first column unless the left one is there.
-std::optional<std::string> Megjelenito::Vizszintes(int honnan, int x) const {
-  if (x == honnan) return std::string();
-  if (margoBal_ != 0 && (margoBal_ != 1 || Margon(honnan) != Margon(x))) return std::nullopt;
-  std::string ki = x == 1 ? sor_.Kocsivissza() : x < honnan ? sor_.Balra(honnan - x) : sor_.Jobbra(x - honnan);
-  if (ki.empty()) return std::nullopt;
-  return ki;
-}
-
-// A terminal stops cursor up and down at a margin they would cross, and a line feed on the
-// bottom margin scrolls; from either side of the region. An unknown region stops any.
-bool Megjelenito::MargotAtlep(int y) const {
-  if (regioAlso_ == 0) return true;
-  if (y > ky_) return ky_ <= regioAlso_ && y > regioAlso_;
-  return ky_ >= regioFelso_ && y < regioFelso_;
-}
-
-void Megjelenito::Mozgat(std::string& ki, int x, int y) {
-  ki += Lepes(x, y);
-  kx_ = x;
-  ky_ = y;
-  kIsmert_ = true;
 }
 
 bool Megjelenito::Szinben(Attr a) const { return eloter_ == Eloter(a) && hatter_ == Hatter(a); }
@@ -414,7 +244,7 @@ void Megjelenito::AttrBeallit(std::string& ki, Attr a) {
   const bool eloter = eloter_ != Eloter(a);
   const bool hatter = hatter_ != Hatter(a);
   if (!eloter && !hatter) return;
-  ki += sor_.Szin(eloter ? Eloter(a) : -1, hatter ? Hatter(a) : -1);
+  ki += kurzor_.Sor().Szin(eloter ? Eloter(a) : -1, hatter ? Hatter(a) : -1);
   eloter_ = Eloter(a);
   hatter_ = Hatter(a);
 }
@@ -428,24 +258,16 @@ void Megjelenito::AlapSzin(std::string& ki) {
 // Where an erase fills with the background only, the foreground may stay.
 void Megjelenito::AlapHatter(std::string& ki) {
   if (hatter_ < 0) return;
-  if (sor_.AlapHatter().empty()) return AlapSzin(ki);
-  ki += sor_.AlapHatter();
+  if (kurzor_.Sor().AlapHatter().empty()) return AlapSzin(ki);
+  ki += kurzor_.Sor().AlapHatter();
   hatter_ = -1;
 }
 
 // The cell at the cursor, which stands at (x, y) in the cell's attribute.
-void Megjelenito::Rajzol(std::string& ki, int x, int y, const Cella& c) {
+void Megjelenito::Rajzol(std::string& ki, int x, TermSor y, const Cella& c) {
   Hozzafuz(ki, Rajzolando(c.kar));
-  Arny(x, y) = {c, false};
-  // The last column, or the right margin from within the margins: the wrap is pending there.
-  if (x < szelesseg_ && !(margoBal_ != 0 && x == margoJobb_ && Margon(x)))
-    kx_ = x + 1;
-  else
-    kIsmert_ = false;
-}
-
-void Megjelenito::Torolt(int x1, int x2, int y, const Cella& c) {
-  std::fill(&Arny(x1, y), &Arny(x2, y) + 1, Latott{c, true});
+  arnyek_(x, y) = {c, false};
+  kurzor_.Irt(x);
 }
 
 }  // namespace konzol

@@ -21,19 +21,14 @@ void Gepel(std::u32string& sor, char32_t k, Visszhang& visszhang) {
   visszhang.Visszhangoz(k);
 }
 
-// The printable keys in hand join the line at once while it has room (a paste, a file). The
-// keys that do not fit are left for Gepel to drop one by one.
-void Futam(std::u32string& sor, BillentyuForras& forras, Visszhang& visszhang) {
-  char puffer[64];
-  const std::size_t hely = std::min(sizeof puffer, SorHatar - sor.size());
-  if (hely == 0) return;
-  const std::size_t n = forras.Karakterek(puffer, hely);
-  if (n == 0) return;
+// A run of printable keys joins the line at once; the source gives no more than there is room
+// for, and the keys after it are left for Gepel to drop one by one.
+void Futam(std::u32string& sor, std::string_view futam, Visszhang& visszhang) {
   // Widened in place: an append from char iterators would build a temporary string first.
   const std::size_t eleje = sor.size();
-  sor.resize(eleje + n);
-  std::copy(puffer, puffer + n, sor.begin() + static_cast<std::ptrdiff_t>(eleje));
-  visszhang.VisszhangozTobb({puffer, n});
+  sor.resize(eleje + futam.size());
+  std::copy(futam.begin(), futam.end(), sor.begin() + static_cast<std::ptrdiff_t>(eleje));
+  visszhang.VisszhangozTobb(futam);
 }
 
 }  // namespace
@@ -66,8 +61,12 @@ std::u32string SorOlvaso::SortSzerkeszt(BillentyuForras& forras, Visszhang& viss
 void SorOlvaso::SortSzerkeszt(std::u32string& sor, BillentyuForras& forras, Visszhang& visszhang) {
   sor.clear();
   for (;;) {
-    Futam(sor, forras, visszhang);  // then one key after it, whatever it is
-    const Billentyu b = forras.Kovetkezo();
+    const Kulcsok k = forras.Kovetkezok(std::min(FutamHatar, SorHatar - sor.size()));
+    if (!k.futam.empty()) {
+      Futam(sor, k.futam, visszhang);
+      continue;
+    }
+    const Billentyu b = k.kulcs;
     if (b.kar == 0) continue;  // a key with no character types nothing
     if (b.Masodik()) {         // a code's second half is a typed character, 127 and 27 too
       Gepel(sor, b.kar, visszhang);

@@ -9,13 +9,19 @@
 
 namespace konzol {
 
+// Keys as the line editor takes them: a run of printable ASCII keys (0x20..0x7E) already in
+// hand, taken at once (a paste, a file), or else one key.
+struct Kulcsok {
+  std::string_view futam;  // lasts until the next call
+  Billentyu kulcs{};       // where the run is empty
+};
+
 // Where typed keys come from.
 class BillentyuForras {
  public:
-  virtual Billentyu Kovetkezo() = 0;
-  // Printable ASCII keys (0x20..0x7E) already in hand, at most legfeljebb, taken into cel at
-  // once as Kovetkezo would give them one by one: their count. None is always right.
-  virtual std::size_t Karakterek(char* /*cel*/, std::size_t /*legfeljebb*/) { return 0; }
+  // The printable ASCII keys in hand, at most legfeljebb, as one key after another would give
+  // them; where there are none (or legfeljebb is 0), the next key, waited for.
+  virtual Kulcsok Kovetkezok(std::size_t legfeljebb) = 0;
 
  protected:
   ~BillentyuForras() = default;
@@ -37,6 +43,7 @@ class Visszhang {
 };
 
 inline constexpr std::size_t SorHatar = 254;  // characters a typed line may hold
+inline constexpr std::size_t FutamHatar = 64;  // keys of a run taken at once
 
 class SorOlvaso {
  public:

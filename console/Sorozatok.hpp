@@ -14,7 +14,7 @@ namespace konzol::sorozat {
 
 // A key before it becomes a PC code: a key of the PC table, or a character, with modifiers
 // (pc::Shift, pc::Alt, pc::Ctrl).
-struct Jel {
+struct Leutes {
   bool gombos = false;
   pc::Gomb gomb{};
   char32_t kar = 0;
@@ -22,8 +22,8 @@ struct Jel {
   bool protokoll = false;  // a character that came as a sequence of a keyboard protocol
 };
 
-inline Jel KarJel(char32_t k, unsigned mod = 0) { return {false, {}, k, mod, false}; }
-inline Jel GombJel(pc::Gomb g, unsigned mod = 0) { return {true, g, 0, mod, false}; }
+inline Leutes KarLeutes(char32_t k, unsigned mod = 0) { return {false, {}, k, mod, false}; }
+inline Leutes GombLeutes(pc::Gomb g, unsigned mod = 0) { return {true, g, 0, mod, false}; }
 
 // One parameter: its value, then its ":" sub-values (0 where left out).
 struct Parameter {
@@ -51,7 +51,7 @@ enum class Allapot {
 struct Olvasat {
   Allapot allapot;
   std::size_t hossz = 0;
-  std::optional<Jel> jel{};  // Kesz: the key it names, or nothing
+  std::optional<Leutes> leutes{};  // Kesz: the key it names, or nothing
 };
 
 inline constexpr std::size_t Hatar = 32;  // the longest sequence held; longer ones are dropped
@@ -62,7 +62,7 @@ Olvasat Olvas(std::string_view b);
 Sorozat Elemez(std::string_view torzs, unsigned char zaro, bool csi);
 // The key a sequence names, or nothing: a report, a key released, a modifier or lock key alone,
 // a key with no PC meaning.
-std::optional<Jel> Jelentes(const Sorozat& s);
+std::optional<Leutes> Jelentes(const Sorozat& s);
 // A modifier parameter (1 + the sum of xterm's and kitty's flags) as pc modifiers. Meta and
 // Super count as Alt; Hyper and the lock keys' flags are ignored.
 unsigned Modok(long parameter);

@@ -43,9 +43,9 @@ void KulcsokatTanul(Dekoder& dekoder, const Kepessegek& kepessegek) {
 // The keyboard question goes out with the alternate screen's entry and nothing waits for it:
 // its answers are read beside the keys for the whole run (the pause before the first screen
 // among them) and put in force whenever they come.
-TerminalEszkoz::TerminalEszkoz()
+TerminalEszkoz::TerminalEszkoz(bool teljesKepernyo)
     : kepessegek_(isatty(Ki) == 1 ? VedettLekerdez(std::getenv("TERM"), KulcsNevek()) : Ismeretlen()),
-      terminal_(isatty(Ki) == 1 && kepessegek_.cimzes),
+      terminal_(teljesKepernyo && isatty(Ki) == 1 && kepessegek_.cimzes),
       nyers_(isatty(Be) == 1),
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
       meret_(kezdoMeret_),
@@ -117,9 +117,9 @@ std::optional<Meret> TerminalEszkoz::Ujrarajzolas() {
   return meret_;
 }
 
-std::unique_ptr<Eszkoz> RendszerEszkoz() {
-  SzabvanyosLeirok();
-  return std::make_unique<TerminalEszkoz>();
+std::unique_ptr<Eszkoz> RendszerEszkoz(Igeny igeny) {
+  SzabvanyosLeirok(igeny.bemenetKell);
+  return std::make_unique<TerminalEszkoz>(igeny.teljesKepernyo);
 }
 
 std::string HibaSzoveg(std::string_view utf8) {

@@ -19,15 +19,18 @@ namespace konzol {
 
 class TerminalEszkoz final : public Eszkoz, private BajtForras {
  public:
-  // Takes standard input and output. Throws KonzolLeallas when the terminal cannot be set up.
-  TerminalEszkoz();
+  // Takes standard input and output, on a terminal as cells when teljesKepernyo, else as the
+  // plain stream. Throws KonzolLeallas when the terminal cannot be set up.
+  explicit TerminalEszkoz(bool teljesKepernyo);
 
   bool Kepernyos() const override { return terminal_; }
   Meret KezdoMeret() const override { return kezdoMeret_; }
-  Bemenet Olvas(Billentyu& cel, int varakozasMs) override { return billentyuzet_.Olvas(cel, varakozasMs); }
+  Bemenet Olvas(Billentyu& hova, int varakozasMs) override { return billentyuzet_.Olvas(hova, varakozasMs); }
+  // The cursor's cell shown as the renderer wants it while a person is waited for.
+  void VarakozasElott() override;
   bool Elore() override { return billentyuzet_.Elore(); }
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(cel, legfeljebb);
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
+    return billentyuzet_.Karakterek(hova, legfeljebb);
   }
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
@@ -38,21 +41,21 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
  private:
   using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
 
-  Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: standard input
+  Bemenet Olvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
   // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
   bool JelKulcs(unsigned char b) override {
     std::string egy;
     return !Atad(egy, {reinterpret_cast<const char*>(&b), 1});
   }
   // The bytes read as the terminal sent them: the answers taken out, the signal keys acted
-  // on, the rest converted to UTF-8 into cel. True when cel grew.
-  bool Bevesz(std::string& cel, std::string_view nyers);
+  // on, the rest converted to UTF-8 into hova. True when hova grew.
+  bool Bevesz(std::string& hova, std::string_view nyers);
   // The start of an answer that a key could start, held too long: typed keys after all.
-  bool TartottatFelad(std::string& cel);
+  bool TartottatFelad(std::string& hova);
   // Ms until a held start of an answer is given up (-1: none held that a key could start).
   int TartasHatra() const;
-  // The signal keys among the bytes, which act at once, the rest converted into cel.
-  bool Atad(std::string& cel, std::string_view bajtok);
+  // The signal keys among the bytes, which act at once, the rest converted into hova.
+  bool Atad(std::string& hova, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);

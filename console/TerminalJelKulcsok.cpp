@@ -56,12 +56,12 @@ void Megall(bool billentyurol) {
 }  // namespace
 
 // Ctrl-C and Ctrl-\ end the program by their signal (unless it is ignored), Ctrl-Z stops it,
-// once for all the Ctrl-Z of one read, as a shell needs one fg. True when cel grew.
-bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
-  const std::size_t volt = cel.size();
+// once for all the Ctrl-Z of one read, as a shell needs one fg. True when hova grew.
+bool TerminalEszkoz::Atad(std::string& hova, std::string_view bajtok) {
+  const std::size_t volt = hova.size();
   if (!nyers_) {
-    cel.append(keszlet_.Be(bajtok));
-    return cel.size() > volt;
+    hova.append(keszlet_.Be(bajtok));
+    return hova.size() > volt;
   }
   std::string maradt;
   bool megallt = false;
@@ -76,8 +76,8 @@ bool TerminalEszkoz::Atad(std::string& cel, std::string_view bajtok) {
       JelKuld(jel);
     }
   }
-  cel.append(keszlet_.Be(maradt));
-  return cel.size() > volt;
+  hova.append(keszlet_.Be(maradt));
+  return hova.size() > volt;
 }
 
 void TerminalEszkoz::Felfuggeszt(bool billentyurol) {

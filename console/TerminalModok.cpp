@@ -34,14 +34,14 @@ void VisszhangNelkul() {
 
 // A closed one gets /dev/null (the lowest free descriptor, so its own number). A closed
 // standard output gets it for reading, so every write fails as one to a closed descriptor does.
-void SzabvanyosLeirok() {
+void SzabvanyosLeirok(bool bemenetKell) {
   bool beZarva = false;
   for (int fd : {Be, Ki, STDERR_FILENO}) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     beZarva = beZarva || fd == Be;
     open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
   }
-  if (beZarva) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
+  if (beZarva && bemenetKell) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: nincs szabványos bemenet"};
 }
 
 bool UgyanazTerminal() {

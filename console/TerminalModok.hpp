@@ -9,8 +9,8 @@ inline constexpr int Be = 0;  // standard input
 inline constexpr int Ki = 1;  // standard output
 
 // Descriptors 0, 1 and 2 open before the program makes any of its own; a closed standard
-// input ends the program (KonzolLeallas).
-void SzabvanyosLeirok();
+// input ends the program (KonzolLeallas) when it needs one, else it reads as the end of input.
+void SzabvanyosLeirok(bool bemenetKell);
 // Raw input: every byte as it comes, no echo, no signal keys, output unprocessed.
 void NyersMod();
 // Standard output a terminal and input not: what a person types on it is not echoed.

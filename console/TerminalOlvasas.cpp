@@ -43,14 +43,14 @@ void MindetIr(std::string_view bajtok) {
   }
 }
 
-bool TerminalEszkoz::Bevesz(std::string& cel, std::string_view nyers) {
-  if (!ValaszraVar()) return Atad(cel, nyers);
+bool TerminalEszkoz::Bevesz(std::string& hova, std::string_view nyers) {
+  if (!ValaszraVar()) return Atad(hova, nyers);
   const bool tartott = valasz_.Tart();
   std::string kulcsok;
   valasz_.Etet(nyers, kulcsok);
   if (valasz_.Tart() && (!tartott || !kulcsok.empty())) tartasKezdete_ = Ora::now();
   Valaszolt();
-  return Atad(cel, kulcsok);
+  return Atad(hova, kulcsok);
 }
 
 int TerminalEszkoz::TartasHatra() const {
@@ -58,26 +58,27 @@ int TerminalEszkoz::TartasHatra() const {
   return Hatra(tartasKezdete_ + std::chrono::milliseconds(ValaszTartasMs));
 }
 
-bool TerminalEszkoz::TartottatFelad(std::string& cel) {
+bool TerminalEszkoz::TartottatFelad(std::string& hova) {
   if (TartasHatra() != 0) return false;
   std::string kulcsok;
   valasz_.Felad(kulcsok);
-  return Atad(cel, kulcsok);
+  return Atad(hova, kulcsok);
+}
+
+void TerminalEszkoz::VarakozasElott() {
+  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) MindetIr(keszlet_.Ki(b));
 }
 
 // A timed wait that a signal interrupts goes on for the time left; a start of an answer held
 // too long ends it as the keys it was.
-Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
-  const std::size_t volt = cel.size();
-  if (varakozasMs < 0) {  // a wait for a person: the cursor's cell shown as the renderer wants it
-    if (const std::string b = megjelenito_.Varakozas(); !b.empty()) MindetIr(keszlet_.Ki(b));
-  }
+Bemenet TerminalEszkoz::Olvas(std::string& hova, int varakozasMs) {
+  const std::size_t volt = hova.size();
   const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(std::max(varakozasMs, 0));
   for (;;) {
     if (jelek::FelfuggesztesKivesz()) Felfuggeszt(false);
     if (jelek::Ujrarajz() && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
-    if (!megallasElott_.empty()) Atad(cel, std::exchange(megallasElott_, {}));
-    if (TartottatFelad(cel) || cel.size() > volt) return Bemenet::Adat;
+    if (!megallasElott_.empty()) Atad(hova, std::exchange(megallasElott_, {}));
+    if (TartottatFelad(hova) || hova.size() > volt) return Bemenet::Adat;
     const int tartas = TartasHatra();
     int ido = varakozasMs < 0 ? -1 : Hatra(hatarido);
     if (tartas >= 0 && (ido < 0 || tartas < ido)) ido = tartas;
@@ -99,7 +100,7 @@ Bemenet TerminalEszkoz::Olvas(std::string& cel, int varakozasMs) {
     char puffer[4096];
     const ssize_t n = read(Be, puffer, sizeof puffer);
     if (n > 0) {
-      if (Bevesz(cel, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+      if (Bevesz(hova, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
       continue;  // only answers or signal keys, and the program goes on (a stop, an ignored signal)
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -11,30 +11,37 @@ int SorozatHossz(unsigned char b) {
   return 0;
 }
 
-namespace {
-
-// The smallest code point a sequence of n bytes may carry (overlong forms are invalid).
-char32_t Legkisebb(int n) { return n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000; }
-
-}  // namespace
+KarOlvasat ElsoKar(std::string_view b) {
+  const auto e = static_cast<unsigned char>(b[0]);
+  const int n = SorozatHossz(e);
+  if (n == 1) return {e, 1};
+  if (n == 0) return {Helyettesito, 1};
+  char32_t k = e & (0x7F >> n);
+  for (std::size_t j = 1; j < static_cast<std::size_t>(n); ++j) {
+    if (j >= b.size()) return {0, 0};
+    const auto c = static_cast<unsigned char>(b[j]);
+    unsigned char also = 0x80, felso = 0xBF;
+    if (j == 1) {
+      // The second byte already rules out overlong forms, surrogates and code points past U+10FFFF.
+      if (e == 0xE0) also = 0xA0;
+      if (e == 0xED) felso = 0x9F;
+      if (e == 0xF0) also = 0x90;
+      if (e == 0xF4) felso = 0x8F;
+    }
+    if (c < also || c > felso) return {Helyettesito, 1};
+    k = (k << 6) | (c & 0x3F);
+  }
+  return {k, static_cast<std::size_t>(n)};
+}
 
 char32_t KovetkezoKar(std::string_view utf8, std::size_t& p) {
-  const auto b = static_cast<unsigned char>(utf8[p]);
-  const int n = SorozatHossz(b);
-  if (n == 1) {
+  const KarOlvasat o = ElsoKar(utf8.substr(p));
+  if (o.hossz == 0) {
     ++p;
-    return b;
+    return Helyettesito;
   }
-  char32_t k = n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-  int j = 1;
-  for (; n > 0 && j < n && p + j < utf8.size(); ++j) {
-    const char c = utf8[p + j];
-    if (!Folytatas(c)) break;
-    k = (k << 6) | (static_cast<unsigned char>(c) & 0x3F);
-  }
-  const bool jo = n > 0 && j == n && k >= Legkisebb(n) && k <= 0x10FFFF && !(k >= 0xD800 && k <= 0xDFFF);
-  p += jo ? static_cast<std::size_t>(n) : 1;
-  return jo ? k : Helyettesito;
+  p += o.hossz;
+  return o.kar;
 }
 
 std::u32string Dekodol(std::string_view utf8) {
@@ -51,22 +58,22 @@ std::size_t KarakterSzam(std::string_view utf8) {
   return n;
 }
 
-void Hozzafuz(std::string& cel, char32_t k) {
+void Hozzafuz(std::string& hova, char32_t k) {
   if (k > 0x10FFFF || (k >= 0xD800 && k <= 0xDFFF)) k = Helyettesito;
   if (k < 0x80) {
-    cel.push_back(static_cast<char>(k));
+    hova.push_back(static_cast<char>(k));
   } else if (k < 0x800) {
-    cel.push_back(static_cast<char>(0xC0 | (k >> 6)));
-    cel.push_back(static_cast<char>(0x80 | (k & 0x3F)));
+    hova.push_back(static_cast<char>(0xC0 | (k >> 6)));
+    hova.push_back(static_cast<char>(0x80 | (k & 0x3F)));
   } else if (k < 0x10000) {
-    cel.push_back(static_cast<char>(0xE0 | (k >> 12)));
-    cel.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
-    cel.push_back(static_cast<char>(0x80 | (k & 0x3F)));
+    hova.push_back(static_cast<char>(0xE0 | (k >> 12)));
+    hova.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
+    hova.push_back(static_cast<char>(0x80 | (k & 0x3F)));
   } else {
-    cel.push_back(static_cast<char>(0xF0 | (k >> 18)));
-    cel.push_back(static_cast<char>(0x80 | ((k >> 12) & 0x3F)));
-    cel.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
-    cel.push_back(static_cast<char>(0x80 | (k & 0x3F)));
+    hova.push_back(static_cast<char>(0xF0 | (k >> 18)));
+    hova.push_back(static_cast<char>(0x80 | ((k >> 12) & 0x3F)));
+    hova.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
+    hova.push_back(static_cast<char>(0x80 | (k & 0x3F)));
   }
 }
 

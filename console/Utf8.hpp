@@ -10,13 +10,23 @@ inline constexpr char32_t Helyettesito = U'\uFFFD';
 
 // Decodes UTF-8; each byte that does not belong to a valid sequence becomes one Helyettesito.
 std::u32string Dekodol(std::string_view utf8);
-// The character that starts at byte p, by the same rule, with p moved past it; p < size.
+// The character at the front of b (not empty), as bytes come in: its code point and its length;
+// a byte that cannot start one, or a lead byte that the next cannot go on, is one Helyettesito
+// of one byte, so each bad byte gives one and nothing good is swallowed. hossz 0: b ends inside
+// a character, which the next bytes may finish.
+struct KarOlvasat {
+  char32_t kar;
+  std::size_t hossz;
+};
+KarOlvasat ElsoKar(std::string_view b);
+// The character that starts at byte p, by the same rule, with p moved past it; p < size. A
+// character cut off at the end is a Helyettesito for its lead byte.
 char32_t KovetkezoKar(std::string_view utf8, std::size_t& p);
 // The characters Dekodol would make, without making them.
 std::size_t KarakterSzam(std::string_view utf8);
 
 // Appends the UTF-8 form of k; a code point that cannot be encoded becomes Helyettesito.
-void Hozzafuz(std::string& cel, char32_t k);
+void Hozzafuz(std::string& hova, char32_t k);
 
 std::string Kodol(std::u32string_view szoveg);
 

@@ -24,17 +24,30 @@ std::size_t Atugrik(const std::string& m, std::size_t i, bool elseIs) {
   return m.size();
 }
 
+// The templates' stack; an empty one gives 0, as tiparm's does.
+struct Verem {
+  std::vector<int> v;
+  int Vesz() {
+    if (v.empty()) return 0;
+    const int x = v.back();
+    v.pop_back();
+    return x;
+  }
+  // The operators of two numbers; false for any other character.
+  bool Muvelet(char c) {
+    if (c != '<' && c != '+' && c != '-') return false;
+    const int y = Vesz();
+    const int x = Vesz();
+    v.push_back(c == '<' ? (x < y ? 1 : 0) : c == '+' ? x + y : x - y);
+    return true;
+  }
+};
+
 }  // namespace
 
 std::string SajatKifejt(const std::string& m, int a, int b) {
   int p[2] = {a, b};
-  std::vector<int> verem;
-  const auto vesz = [&verem] {
-    if (verem.empty()) return 0;
-    const int v = verem.back();
-    verem.pop_back();
-    return v;
-  };
+  Verem verem;
   std::string ki;
   std::size_t i = 0;
   while (i < m.size()) {
@@ -44,21 +57,19 @@ std::string SajatKifejt(const std::string& m, int a, int b) {
     }
     const char c = m[i + 1];
     i += 2;
+    if (verem.Muvelet(c)) continue;
     switch (c) {
       case 'i': ++p[0], ++p[1]; break;
-      case 'p': verem.push_back(i < m.size() && m[i] == '2' ? p[1] : p[0]); ++i; break;
-      case 'd': ki += std::to_string(vesz()); break;
+      case 'p': verem.v.push_back(i < m.size() && m[i] == '2' ? p[1] : p[0]); ++i; break;
+      case 'd': ki += std::to_string(verem.Vesz()); break;
       case '{': {
         int n = 0;
         while (i < m.size() && m[i] != '}') n = n * 10 + (m[i++] - '0');
         ++i;
-        verem.push_back(n);
+        verem.v.push_back(n);
         break;
       }
-      case '<': { const int y = vesz(); verem.push_back(vesz() < y ? 1 : 0); break; }
-      case '+': { const int y = vesz(); verem.push_back(vesz() + y); break; }
-      case '-': { const int y = vesz(); verem.push_back(vesz() - y); break; }
-      case 't': if (vesz() == 0) i = Atugrik(m, i, true); break;
+      case 't': if (verem.Vesz() == 0) i = Atugrik(m, i, true); break;
       case 'e': i = Atugrik(m, i, false); break;
       case '?': case ';': break;
       case '%': ki += '%'; break;

@@ -58,6 +58,28 @@ std::optional<Billentyu> Kodja(std::optional<Gomb> g, unsigned mod) {
   return k != 0 ? std::optional(Billentyu::Kiterjesztett(k)) : std::nullopt;
 }
 
+// The key with Alt, Ctrl or Shift, the strongest held, where the PC has a code for it so; semmi
+// is set where it makes nothing at all (Alt with the keypad's centre, or PrtSc: SysRq).
+std::optional<Billentyu> Modositva(const WinKulcsEsemeny& e, std::optional<Gomb> g, bool& semmi) {
+  const bool alt = (e.allapot & (win::JobbAlt | win::BalAlt)) != 0;
+  const bool ctrl = (e.allapot & (win::JobbCtrl | win::BalCtrl)) != 0;
+  const bool shift = (e.allapot & win::Shift) != 0;
+  const bool altGr = alt && ctrl && e.kar != 0;  // the layout's third level: a character
+  if (alt && !altGr) {
+    if (auto k = Kodja(g, pc::Alt)) return k;
+    if (const auto a = pc::AltKodScan(e.scan); a != 0 && !g) return Billentyu::Kiterjesztett(a);
+    semmi = g.has_value();
+    return std::nullopt;
+  }
+  if (ctrl && !alt) {
+    if (auto k = Kodja(g, pc::Ctrl)) return k;
+    if (e.scan == KettesScan && e.kar == 0) return Billentyu::Kiterjesztett(pc::CtrlKetto);
+  } else if (shift && !alt && !ctrl) {
+    return Kodja(g, pc::Shift);
+  }
+  return std::nullopt;
+}
+
 bool Magas(char16_t k) { return k >= 0xD800 && k <= 0xDBFF; }
 bool Alacsony(char16_t k) { return k >= 0xDC00 && k <= 0xDFFF; }
 
@@ -69,20 +91,10 @@ std::optional<Billentyu> WinBillentyuAtalakito::Atalakit(const WinKulcsEsemeny& 
   const char16_t elotte = std::exchange(magas_, 0);  // a first half waits only for the next key
   const bool alt = (e.allapot & (win::JobbAlt | win::BalAlt)) != 0;
   const bool ctrl = (e.allapot & (win::JobbCtrl | win::BalCtrl)) != 0;
-  const bool shift = (e.allapot & win::Shift) != 0;
   if (alt && !ctrl && e.virtualis >= win::VkNumpad0 && e.virtualis <= win::VkNumpad9) return std::nullopt;
   const std::optional<Gomb> g = Gombja(e);
-  const bool altGr = alt && ctrl && e.kar != 0;  // the layout's third level: a character
-  if (alt && !altGr) {
-    if (auto k = Kodja(g, pc::Alt)) return k;
-    if (const auto a = pc::AltKodScan(e.scan); a != 0 && !g) return Billentyu::Kiterjesztett(a);
-    if (g) return std::nullopt;  // Alt with the keypad's centre, or PrtSc (SysRq): nothing
-  } else if (ctrl && !alt) {
-    if (auto k = Kodja(g, pc::Ctrl)) return k;
-    if (e.scan == KettesScan && e.kar == 0) return Billentyu::Kiterjesztett(pc::CtrlKetto);
-  } else if (shift && !alt && !ctrl) {
-    if (auto k = Kodja(g, pc::Shift)) return k;
-  }
+  bool semmi = false;
+  if (auto k = Modositva(e, g, semmi); k || semmi) return k;
   if (e.kar != 0) return Karakter(e.kar, elotte);
   if (e.virtualis == win::VkEsc) return Billentyu::Karakter(27);  // Wine sends it with no character
   return Kodja(g, 0);

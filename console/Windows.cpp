@@ -280,7 +280,7 @@ std::optional<Meret> WindowsEszkoz::Ujrarajzolas() {
 
 char32_t Rajzolando(char32_t k) { return Rajzolando(k, WinEgyCellas); }
 
-std::unique_ptr<Eszkoz> RendszerEszkoz() { return std::make_unique<WindowsEszkoz>(); }
+std::unique_ptr<Eszkoz> RendszerEszkoz(Igeny /*igeny*/) { return std::make_unique<WindowsEszkoz>(); }
 
 // Through UTF-16, as the code pages are defined on it.
 std::string HibaSzoveg(std::string_view utf8) {

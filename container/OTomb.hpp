@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/Konzol.hpp"
+#include <tomb-proba/console/Konzol.hpp>
 
 template <class I, class E>
 class OTomb {

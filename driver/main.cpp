@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "driver/Proba.hpp"
 
@@ -35,7 +35,7 @@ std::string Atirva(const std::string& utf8) {
 int main() {
   try {
     // The device first: it sees to the standard descriptors before anything opens a file.
-    const auto eszkoz = konzol::RendszerEszkoz();
+    const auto eszkoz = konzol::RendszerEszkoz({.teljesKepernyo = true, .bemenetKell = true});
     // The environment's character type, which the device took its character set from; the
     // program's own text is UTF-8 whatever the locale.
     std::setlocale(LC_CTYPE, "");

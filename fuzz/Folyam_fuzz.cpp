@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
       if (lf != std::string::npos) visszhang = 0;
     } else if (mit % 4 == 1) {
       for (char32_t k : konzol::Dekodol(resz)) {
-        folyam.Jel(k);
+        folyam.Gepelt(k);
         std::string a;
         konzol::Hozzafuz(a, konzol::Rajzolando(k));
         elvart += a;

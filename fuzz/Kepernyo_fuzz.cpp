@@ -39,7 +39,7 @@ Arnyek Lenyomat(const Kepernyo& k) {
 bool Benne(const Ablak& a, int x, int y) { return x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2; }
 
 // A character to write: controls and plain ASCII most of all, some letters and wide ones too.
-char32_t Jel(FuzzedDataProvider& f) {
+char32_t Kar(FuzzedDataProvider& f) {
   const auto b = f.ConsumeIntegral<std::uint8_t>();
   if (b < 0x80) return b;
   if (b < 0xE0) return U'\u00A0' + (b - 0x80);
@@ -141,13 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
       }
       case 4: {
         std::u32string s(f.ConsumeIntegralInRange<std::size_t>(0, 64), U' ');
-        for (auto& c : s) c = Jel(f);
+        for (auto& c : s) c = Kar(f);
         k.Ir(s);
         ablakban = true;
         break;
       }
       case 5:
-        k.IrJel(Jel(f));
+        k.IrGepelt(Kar(f));
         ablakban = true;
         break;
       case 6:

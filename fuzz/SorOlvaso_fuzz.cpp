@@ -35,7 +35,10 @@ class Forras final : public konzol::BillentyuForras {
 
   // A byte a key: ASCII as itself, then keys with no character, letters, and repeats of the
   // last key, so that long lines are cheap to reach.
-  Billentyu Kovetkezo() override {
+  konzol::Kulcsok Kovetkezok(std::size_t) override { return {{}, Kovetkezo()}; }
+
+ private:
+  Billentyu Kovetkezo() {
     if (ismetles_ == 0) {
       if (f_.remaining_bytes() == 0) throw Elfogyott{};
       const auto b = f_.ConsumeIntegral<std::uint8_t>();
@@ -53,7 +56,6 @@ class Forras final : public konzol::BillentyuForras {
     return utolso_;
   }
 
- private:
   FuzzedDataProvider& f_;
   Billentyu utolso_ = Billentyu::Karakter(U'1');
   int ismetles_ = 0;
@@ -67,7 +69,7 @@ class Visszhang final : public konzol::Visszhang {
   void Visszhangoz(char32_t k) override {
     sor_.push_back(k);
     if (sor_.size() > konzol::SorHatar) Hiba("more characters echoed than a line may hold");
-    kep_.IrJel(k);
+    kep_.IrGepelt(k);
     Kurzor();
   }
   void Visszatorol(std::size_t n) override {

@@ -32,6 +32,9 @@ constexpr KiEset KiEsetek[] = {
     {"ISO-8859-2", "a€b日c😀d", "a?b?c?d"},
     {"ISO-8859-2", "x\xFFy\xC3z", "x?y?z"},
     {"ISO-8859-2", "\xE2\x82" "a" "\xC3\xA1", "?a\xE1"},
+    // Letters of two bytes the set has, and lacks, side by side; the last and first it has.
+    {"ISO-8859-2", "áāé˝\xC2\xA0", "\xE1?\xE9\xBD\xA0"},
+    {"ISO-8859-2", "\xC5\xA1\xC2\x80\xC5", "\xB9\x80"},  // a lead at the end waits for the next piece
     {"ISO-8859-1", "ő é", "? \xE9"},
     {"CP1250", "€ő", "\x80\xF5"},
     {"KOI8-R", "жá", "\xD6?"},

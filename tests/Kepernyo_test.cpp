@@ -119,10 +119,10 @@ TEST_P(Iras, SorokAttributumokKurzor) {
 
 INSTANTIATE_TEST_SUITE_P(Kepernyo, Iras, testing::ValuesIn(IrasEsetek));
 
-TEST(Kepernyo, IrJelVezerlotIsCellakentIrEsTordel) {
+TEST(Kepernyo, IrGepeltVezerlotIsCellakentIrEsTordel) {
   Kepernyo k = Kitoltott(6, 4);
   ASSERT_TRUE(k.AblakBeallit(2, 2, 4, 3));
-  for (char32_t c : std::u32string_view(U"\n\r\b\a")) k.IrJel(c);
+  for (char32_t c : std::u32string_view(U"\n\r\b\a")) k.IrGepelt(c);
   EXPECT_EQ(Sorok(k), (std::vector<std::string>{"abcdef", "g\n\r\bkl", "m\aopqr", "stuvw "}));
   EXPECT_EQ(k.X(), 3);
   EXPECT_EQ(k.Y(), 3);
@@ -351,7 +351,7 @@ Kepernyo Tarka(int w, int h) {
   k.Torol();
   for (int i = 0; i < w * h - 1; ++i) {
     AttrBeallit(k, static_cast<Attr>(i * 37 + 11));
-    k.IrJel(U'!' + static_cast<char32_t>(i % 90));
+    k.IrGepelt(U'!' + static_cast<char32_t>(i % 90));
   }
   return k;
 }

@@ -1,6 +1,6 @@
 // The console's key read and integer line read on scripted bytes: editing, echo, the pending rest
 // of a line, and a key's extended code owed to the next read.
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,56 +22,6 @@ struct Olvasas {
 Olvasas Olvas() {
   const std::int32_t v = konzol::EgeszOlvas();
   return {v, konzol::HibaKivesz()};
-}
-
-TEST(SorSzerkesztes, BillentyukHatasaAzErtekreEsAVisszhangra) {
-  struct Eset {
-    const char* nev;
-    std::vector<std::string> burstok;  // Esc alone in a burst: the timeout makes it the Esc key
-    std::int32_t ertek;
-    std::string sor;  // the echo as it stays on row 1
-  };
-  const Eset esetek[] = {
-      {"Backspace (BS)", {"12\b3\r"}, 13, "13"},
-      {"Backspace (DEL)", {"12\x7f" "3\r"}, 13, "13"},
-      {"Backspace on an empty line", {"\x7f\x7f" "4\r"}, 4, "4"},
-      {"Esc erases the line", {"999\x1b", "7\r"}, 7, "7"},
-      {"Esc, then Esc", {"1\x1b", "\x1b", "2\r"}, 2, "2"},
-      {"ESC ESC at once is Alt+Esc, which types nothing", {"1\x1b\x1b", "2\r"}, 12, "12"},
-      {"accented letter is one character", {"\xc3\xa1\x7f" "5\r"}, 5, "5"},
-      {"arrow key types nothing", {"6\x1b[D\x1b[A\r"}, 6, "6"},
-      {"tab separates", {"\t8\t\r"}, 8, "\t8\t"},
-      {"LF ends a line too", {"9\n"}, 9, "9"},
-  };
-  for (const auto& e : esetek) {
-    SCOPED_TRACE(e.nev);
-    SzkriptKonzol kt;
-    for (const auto& b : e.burstok) kt.eszkoz.Gepel(b);
-    const Olvasas o = Olvas();
-    EXPECT_EQ(o.ertek, e.ertek);
-    EXPECT_FALSE(o.hiba);
-    const Sorok sorok = kt.Sorok();
-    EXPECT_EQ(sorok[0], e.sor);
-    EXPECT_EQ(kt.Kep().Y(), 2);  // Enter echoed CR, LF
-    EXPECT_EQ(kt.Kep().X(), 1);
-  }
-}
-
-TEST(SorSzerkesztes, EgySorLegfeljebb254Karakter) {
-  // 250 zeros, then 5999 and more: only the first 254 characters are kept and echoed.
-  SzkriptKonzol kt{std::string(250, '0') + "59991234\r"};
-  const Olvasas o = Olvas();
-  EXPECT_EQ(o.ertek, 5999);
-  EXPECT_FALSE(o.hiba);
-  const Sorok sorok = kt.Sorok();
-  EXPECT_EQ(Elso(sorok, 5), (Sorok{std::string(80, '0'), std::string(80, '0'), std::string(80, '0'),
-                                   std::string(10, '0') + "5999", ""}));
-}
-
-TEST(SorSzerkesztes, BackspaceVisszalepASorTorese) {
-  SzkriptKonzol kt{std::string(81, '1') + "\x7f\x7f" "2\r"};
-  EXPECT_EQ(Olvas().hiba, true);  // 80 ones and a 2 overflow 32 bits
-  EXPECT_EQ(Elso(kt.Sorok(), 3), (Sorok{std::string(79, '1') + "2", "", ""}));
 }
 
 TEST(Fuggo, SikertelenSzoMaradekaVarakozasNelkulJon) {
@@ -175,6 +125,36 @@ TEST(Ablak, ANagyobbodasUtaniAblakhivasAzUjMeretetLatja) {
   kt.eszkoz.AtmeretezMost({30, 5});  // smaller: the screen keeps its size
   konzol::AblakBeallit(41, 11, 80, 25);
   EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{41, 11, 80, 25}));
+}
+
+// Lines typed ahead (a paste) are handled with the screen held back, and go out in one write
+// once the keys run out: the echo, the prompts and the line ends of all of them.
+TEST(Fuggo, ElorGepeltSorokEgyIrasban) {
+  SzkriptKonzol kt{"1\r2\r3\r"};
+  for (int i = 1; i <= 3; ++i) {
+    konzol::SzovegIr("e?");
+    EXPECT_EQ(Olvas().ertek, i);
+  }
+  EXPECT_THROW(konzol::BillentyuOlvas(), konzol::KonzolLeallas);  // the next wait: the script has ended
+  const auto& irasok = kt.eszkoz.irasokVarasnal;
+  ASSERT_EQ(irasok.size(), 2u);
+  EXPECT_EQ(irasok[1] - irasok[0], 1);
+  EXPECT_EQ(Elso(kt.Sorok(), 4), (Sorok{"e?1", "e?2", "e?3", ""}));
+}
+
+// A terminal that grows on one side only: the next window call sees that side's new size.
+TEST(Ablak, EgyikIranybanNovekvoTerminal) {
+  struct Eset {
+    const char* nev;
+    konzol::Meret uj;
+  };
+  for (const Eset e : {Eset{"wider only", {100, 20}}, Eset{"taller only", {60, 30}}}) {
+    SCOPED_TRACE(e.nev);
+    SzkriptKonzol kt({}, {60, 20});
+    kt.eszkoz.AtmeretezMost(e.uj);
+    konzol::AblakBeallit(1, 1, e.uj.szelesseg, e.uj.magassag);
+    EXPECT_EQ(kt.Kep().AktAblak(), (konzol::Ablak{1, 1, e.uj.szelesseg, e.uj.magassag}));
+  }
 }
 
 TEST(SimaKimenet, AKepernyoHelyettesitoiAzAtiratban) {

@@ -15,10 +15,11 @@
 #include <unistd.h>
 
 #include "console/Kepernyo.hpp"
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 #include "console/Utf8.hpp"
 #include "driver/Proba.hpp"
 #include "support/BceNelkul.hpp"
+#include "support/Megjelenites.hpp"
 #include "support/Bejaras.hpp"
 #include "support/SzkriptKonzol.hpp"
 #include "support/Vterm.hpp"
@@ -27,110 +28,9 @@
 
 namespace {
 
-using konzol::Attr;
+using namespace teszt;
 using konzol::Kepernyo;
 using konzol::Megjelenito;
-using teszt::Vterm;
-
-// Characters every terminal draws in one cell as themselves.
-bool Biztos(char32_t k) { return (k >= 0x20 && k < 0x7F) || (k >= 0xA0 && k <= 0x17F); }
-
-int PcHatter(Attr a) { return ((a >> 4) & 0x07) | (a & 0x80 ? 8 : 0); }
-
-// The no-bce emulator seen as the libvterm one is, for the same judgement of a screen.
-class BceNelkulNezet {
- public:
-  explicit BceNelkulNezet(const teszt::BceNelkul& v, int w, int h) : v_(v), w_(w), h_(h) {}
-  int Szelesseg() const { return w_; }
-  int Magassag() const { return h_; }
-  std::u32string Cella(int x, int y) const { return std::u32string(1, v_.Cel(x, y).kar); }
-  int CellaSzelesseg(int, int) const { return 1; }
-  int Eloter(int x, int y) const { return v_.Cel(x, y).eloter; }
-  int Hatter(int x, int y) const { return v_.Cel(x, y).hatter; }
-  int X() const { return v_.X(); }
-  int Y() const { return v_.Y(); }
-
- private:
-  const teszt::BceNelkul& v_;
-  int w_, h_;
-};
-
-// The emulator shows the model: every cell of the part that fits, its colours, the cursor.
-// Another character than a safe one must at least take exactly one cell, so nothing drifts.
-// Default colours are accepted only on blanks in 0x07, which the cleared terminal already shows.
-template <class Emulator>
-testing::AssertionResult Mutatja(const Kepernyo& k, const Emulator& v) {
-  std::ostringstream hibak;
-  int db = 0;
-  const auto hiba = [&](int x, int y, const std::string& mi) {
-    if (db++ < 8) hibak << "\n  (" << x << "," << y << ") " << mi;
-  };
-  const int w = std::min(k.Szelesseg(), v.Szelesseg());
-  const int h = std::min(k.Magassag(), v.Magassag());
-  for (int y = 1; y <= h; ++y) {
-    for (int x = 1; x <= w; ++x) {
-      const konzol::Cella& c = k.Cel(x, y);
-      const std::u32string van = v.Cella(x, y);
-      if (Biztos(c.kar) ? van != std::u32string(1, c.kar)
-                        : van.size() != 1 || v.CellaSzelesseg(x, y) != 1 || van[0] < 0x20) {
-        hiba(x, y, "character " + konzol::Kodol(van) + " for U+" + std::to_string(c.kar));
-      }
-      const bool alap = c == konzol::Cella{};
-      const int bg = v.Hatter(x, y);
-      if (bg != PcHatter(c.attr) && !(alap && bg == teszt::Alapszin))
-        hiba(x, y, "background " + std::to_string(bg) + " for attribute " + std::to_string(c.attr));
-      const int fg = v.Eloter(x, y);
-      if (c.kar != U' ' && fg != (c.attr & 0x0F))
-        hiba(x, y, "foreground " + std::to_string(fg) + " for attribute " + std::to_string(c.attr));
-    }
-  }
-  if (k.X() <= v.Szelesseg() && k.Y() <= v.Magassag() && (v.X() != k.X() || v.Y() != k.Y()))
-    hiba(v.X(), v.Y(), "cursor, the model's at " + std::to_string(k.X()) + "," + std::to_string(k.Y()));
-  if (db == 0) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << db << " differences:" << hibak.str();
-}
-
-// A model, its renderer and the terminal that gets the renderer's bytes.
-struct Allvany {
-  Allvany(int w, int h, int tw, int th) : k(w, h), m(tw, th), v(tw, th) {}
-  Allvany(int w, int h) : Allvany(w, h, w, h) {}
-
-  std::size_t Frissit() {
-    const std::string b = m.Keret(k);
-    v.Bemenet(b);
-    return b.size();
-  }
-  void Ir(std::u32string_view s) { k.Ir(s); }
-  void Szin(Attr a) {
-    k.HatterSzin(a >> 4);
-    k.SzovegSzin(a & 0x8F);
-  }
-
-  Kepernyo k;
-  Megjelenito m;
-  Vterm v;
-};
-
-// xterm's capabilities on a terminal that said it has left and right margins.
-konzol::Kepessegek Margokkal() {
-  konzol::Kepessegek kep;
-  kep.MargokkalRajzol();
-  return kep;
-}
-
-class Megjelenites : public testing::Test {};
-
-std::u32string Sorszamozott(int i) {
-  const std::string s = "sor " + std::to_string(i) + " arvizturo tukorfurogep";
-  return std::u32string(s.begin(), s.end());
-}
-
-// A row of w - 1 cells that differs from every other row, in every column.
-std::u32string Kitolto(int y, int w) {
-  std::u32string sor;
-  while (static_cast<int>(sor.size()) < w - 1) sor += static_cast<char32_t>(U'A' + (y + sor.size()) % 26);
-  return sor;
-}
 
 TEST_F(Megjelenites, IrasTordelesTorlesSzinek) {
   Allvany a(80, 25);
@@ -223,37 +123,30 @@ TEST_P(Gorgetes, AzEmulatorAModelltMutatja) {
 
 INSTANTIATE_TEST_SUITE_P(Megjelenito, Gorgetes, testing::ValuesIn(GorgetesEsetek));
 
-// After a scroll region of rows 1-10 is set, a move down across row 10 must not be a line feed.
-TEST_F(Megjelenites, GorgetesiTartomanyAljanNincsSoremeles) {
-  Allvany a(80, 25);
-  a.Szin(0x70);
-  a.k.Torol();
-  ASSERT_TRUE(a.k.AblakBeallit(1, 1, 80, 10));
-  for (int i = 0; i < 12; ++i) a.Ir(Sorszamozott(i) + U"\r\n");
-  a.Frissit();
-  ASSERT_TRUE(a.k.AblakBeallit(1, 1, 80, 25));
-  a.Ir(U"\n\n\n\n\n\n\n\nX\n\n\nY");  // row 9, then row 12
-  a.Frissit();
-  EXPECT_TRUE(Mutatja(a.k, a.v));
-  a.Ir(U"\r\n\n\n\n\n\n\n\n\n\n\n\n\n\n\nZ\r\n");  // scrolls the whole screen now
-  a.Frissit();
-  EXPECT_TRUE(Mutatja(a.k, a.v));
-}
-
-// After the terminal's last column is written, its cursor waits to wrap: the next character
-// there needs a real move first, even to the same cell.
-TEST_F(Megjelenites, UtolsoOszlopUtanAKurzorIsmeretlen) {
-  Allvany a(80, 25);
-  a.Szin(0x70);
-  a.k.Torol();
-  a.Frissit();
-  a.Ir(std::u32string(79, U'x') + U"A");
-  ASSERT_TRUE(a.k.AblakBeallit(80, 1, 80, 5));
-  a.Frissit();
-  EXPECT_TRUE(Mutatja(a.k, a.v));
-  a.Ir(U"B");
-  a.Frissit();
-  EXPECT_TRUE(Mutatja(a.k, a.v));
+// A window narrower than a bce terminal that is blank around it: the terminal's scroll fills the
+// new row in its default background, by the entry's default colours whatever their string.
+TEST_F(Megjelenites, GorgetesUjSoraAzAblakonKivulAlapszinu) {
+  struct Eset {
+    const char* nev;
+    const char* op;
+  };
+  for (const Eset e : {Eset{"39;49", "\x1b[39;49m"}, Eset{"two SGRs", "\x1b[39m\x1b[49m"}, Eset{"49;39", "\x1b[49;39m"}}) {
+    SCOPED_TRACE(e.nev);
+    konzol::Kepessegek kep;
+    kep.mintak.op = e.op;
+    Allvany a(100, 30);
+    a.m = Megjelenito(100, 30, kep);
+    a.Frissit();
+    ASSERT_TRUE(a.k.AblakBeallit(1, 1, 80, 25));
+    a.Szin(0x70);
+    a.k.Torol();
+    for (int i = 1; i <= 40; ++i) {
+      a.Ir(Sorszamozott(i) + U"\r\n");
+      if (i % 2 == 0) a.Frissit();
+    }
+    EXPECT_TRUE(Mutatja(a.k, a.v));
+    for (int x = 81; x <= 100; ++x) ASSERT_EQ(a.v.Hatter(x, 25), teszt::Alapszin) << x;
+  }
 }
 
 TEST_F(Megjelenites, ErvenytelenitesUtanTeljesUjrarajzolas) {
@@ -319,8 +212,8 @@ TEST_F(Megjelenites, RajzolhatatlanKarakterHelyettEgyCella) {
   a.k.Torol();
   const std::u32string rossz = {0x01, 0x1B, 0x7F, 0x85, 0x9B, 0x4E00, 0xFF21, 0x0301, 0x200B, 0xD800, 0x0378, 0x10FFFF};
   for (char32_t k : rossz) {
-    a.k.IrJel(k);
-    a.k.IrJel(U'a');
+    a.k.IrGepelt(k);
+    a.k.IrGepelt(U'a');
   }
   a.Frissit();
   EXPECT_TRUE(Mutatja(a.k, a.v));
@@ -386,7 +279,7 @@ TEST_P(Veletlen, AzEmulatorMindigAModelltMutatja) {
         for (int i = kocka(5); i > 0; --i) a.k.Visszatorol();
         break;
       case 5:
-        a.k.IrJel(abc[static_cast<std::size_t>(kocka(static_cast<int>(abc.size())))]);
+        a.k.IrGepelt(abc[static_cast<std::size_t>(kocka(static_cast<int>(abc.size())))]);
         break;
       default: {
         std::u32string s;
@@ -412,14 +305,6 @@ INSTANTIATE_TEST_SUITE_P(Megjelenito, Veletlen,
                                          VeletlenEset{100, 30, 100, 30, 7, true},
                                          VeletlenEset{80, 25, 100, 30, 8, true}));
 
-// A full 80 x 25 screen of text, in the program's colours.
-void TeliKepernyo(Allvany& a) {
-  a.Szin(0x70);
-  a.k.Torol();
-  for (int i = 0; i < 25; ++i) a.Ir((i ? U"\r\n" : U"") + Sorszamozott(i) + std::u32string(40, U'.'));
-  a.Frissit();
-}
-
 TEST_F(Megjelenites, EgysorosGorgetesSokkalKevesebbBajtMintATeljesUjrarajzolas) {
   Allvany a(80, 25);
   TeliKepernyo(a);
@@ -429,81 +314,6 @@ TEST_F(Megjelenites, EgysorosGorgetesSokkalKevesebbBajtMintATeljesUjrarajzolas) 
   const std::size_t gorgetes = a.Frissit();
   EXPECT_TRUE(Mutatja(a.k, a.v));
   EXPECT_LT(gorgetes * 20, teljes) << gorgetes << " bytes for the scroll, " << teljes << " for all";
-}
-
-// The terminal's own scroll, whether it fills the new row in the current background (bce) or
-// in its default colours, where the row's blanks must then be written.
-TEST_F(Megjelenites, EgysorosGorgetesBajtjaiBceVelEsNelkule) {
-  struct Eset {
-    bool bce;
-    std::size_t legfeljebb;
-  };
-  for (const Eset e : {Eset{true, 16}, Eset{false, 80 + 24}}) {
-    SCOPED_TRACE(e.bce ? "bce" : "no bce");
-    konzol::Kepessegek kep;
-    kep.hatterTorles = e.bce;
-    Allvany a(80, 25);
-    a.m = Megjelenito(80, 25, kep);
-    TeliKepernyo(a);
-    a.Ir(U"\r\n");
-    const std::size_t bajt = a.Frissit();
-    EXPECT_TRUE(Mutatja(a.k, a.v));
-    EXPECT_LE(bajt, e.legfeljebb);
-    if (!e.bce) {
-      EXPECT_GE(bajt, 80u);  // the blanks do go out
-    }
-  }
-}
-
-// A cleared screen is one erase of it where the terminal colours an erase; elsewhere, or where
-// the terminal is larger than the model (its cells beyond stay in the default colours), the
-// rows are erased or written one by one (an erase to the end of a row would reach past the model).
-TEST_F(Megjelenites, TeljesAblakTorleseEgyetlenTorlesHaLehet) {
-  struct Eset {
-    const char* nev;
-    bool bce;
-    int tw, th;
-    std::size_t legfeljebb;
-  };
-  const Eset esetek[] = {{"bce", true, 80, 25, 16},
-                         {"no bce", false, 80, 25, 25 * 90},
-                         {"terminal larger than the model", true, 100, 30, 25 * 80}};
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.nev);
-    konzol::Kepessegek kep;
-    kep.hatterTorles = e.bce;
-    Allvany a(80, 25, e.tw, e.th);
-    a.m = Megjelenito(e.tw, e.th, kep);
-    TeliKepernyo(a);
-    a.k.Torol();
-    a.Ir(U"cim");
-    const std::size_t bajt = a.Frissit();
-    EXPECT_TRUE(Mutatja(a.k, a.v));
-    EXPECT_LE(bajt, e.legfeljebb);
-    for (int y = 1; y <= e.th; ++y) {
-      for (int x = 1; x <= e.tw; ++x) {
-        if (x > 80 || y > 25) {
-          ASSERT_EQ(a.v.Hatter(x, y), teszt::Alapszin) << x << "," << y;
-        }
-      }
-    }
-  }
-}
-
-TEST_F(Megjelenites, SorNyiSzovegKoltsegeASzovegBajtjai) {
-  Allvany a(80, 25);
-  a.Szin(0x70);
-  a.k.Torol();
-  a.Ir(U"e?");
-  a.Frissit();
-  const std::u32string szoveg = U" e beolvasása után: 12 (TRUE) és még néhány szó";
-  a.Ir(szoveg);
-  const std::size_t bajt = a.Frissit();
-  EXPECT_TRUE(Mutatja(a.k, a.v));
-  EXPECT_LE(bajt, konzol::Kodol(szoveg).size() + 2);
-  // A line end and the next row's text: CR LF and the text.
-  a.Ir(U"\n\rkovetkezo");
-  EXPECT_LE(a.Frissit(), std::string("\r\nkovetkezo").size() + 2);
 }
 
 // A terminal whose entry has strings of its own: cursor addressing by HVP, a step left that is
@@ -556,41 +366,6 @@ TEST_F(Megjelenites, AzEntryKarakterlancaivalRajzol) {
     ASSERT_NE(vege, std::string::npos);
     EXPECT_NE(bajtok[vege], 'X') << "an erase of characters the entry lacks";
     EXPECT_FALSE(bajtok[vege] == 'H' && vege > i + 2) << "xterm's cursor addressing, not the entry's";
-  }
-}
-
-// Backspace at a prompt is a step back, a blank and a step back, before the first scroll and
-// after it, also where the window is a part of a wider terminal.
-TEST_F(Megjelenites, VisszatorlesLegfeljebbNegyBajt) {
-  struct Eset {
-    const char* nev;
-    konzol::Meret meret;
-    int sorokElotte;  // lines written before the prompt; past the window's height, it scrolls
-  };
-  const Eset esetek[] = {{"before the first scroll", {80, 25}, 3},
-                         {"after scrolls", {80, 25}, 40},
-                         {"80 x 25 window on 256 x 128, after scrolls", {256, 128}, 40}};
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.nev);
-    teszt::SzkriptKonzol kt({"1", "2", "\x7f", "\x7f", "5\r"}, e.meret);
-    konzol::AblakBeallit(1, 1, 80, 25);
-    konzol::HatterSzin(7);
-    konzol::SzovegSzin(0);
-    konzol::AblakTorles();
-    for (int i = 0; i < e.sorokElotte; ++i) {
-      konzol::SzovegIr("sor " + std::to_string(i));
-      konzol::SorVege();
-    }
-    konzol::SzovegIr("e?");
-    EXPECT_EQ(konzol::EgeszOlvas(), 5);
-    const auto& bajtok = kt.eszkoz.bajtokVarasnal;
-    ASSERT_EQ(bajtok.size(), 5u);
-    for (std::size_t i : {3u, 4u}) EXPECT_LE(bajtok[i] - bajtok[i - 1], 4u) << "Backspace " << i - 2;
-
-    Vterm v(e.meret.szelesseg, e.meret.magassag);
-    v.Bemenet(std::string_view(kt.eszkoz.kiirt).substr(0, bajtok[4]));
-    const Kepernyo& utolso = kt.eszkoz.varakozasKepek[4];
-    EXPECT_TRUE(Mutatja(utolso, v));
   }
 }
 

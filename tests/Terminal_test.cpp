@@ -49,7 +49,7 @@ bool Var(int master, std::string& kapott, std::string_view mit) {
   close(s);
   setenv("TERM", "xterm", 1);
   try {
-    auto eszkoz = konzol::RendszerEszkoz();
+    auto eszkoz = konzol::RendszerEszkoz({.teljesKepernyo = true, .bemenetKell = true});
     eszkoz->Szunet(100);
     konzol::Billentyu b;
     if (eszkoz->Olvas(b, -1) != konzol::Bemenet::Adat) _exit(2);

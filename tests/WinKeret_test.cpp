@@ -124,8 +124,8 @@ const std::vector<Eset>& Esetek() {
         {"fill a row", [](Kepernyo& k) { Irj(k, "01234567890123456789é"); }},
         {"erase back", [](Kepernyo& k) { k.Visszatorol(); k.Visszatorol(); }},
         {"typed controls and others", [](Kepernyo& k) {
-           k.IrJel(3);
-           k.IrJel(0x7F);
+           k.IrGepelt(3);
+           k.IrGepelt(0x7F);
            Irj(k, "中\u0301😀Жλ─\u00ad");
          }},
         {"clear", [](Kepernyo& k) { k.Torol(); }}}},

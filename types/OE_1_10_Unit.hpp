@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-class OE_1_10 {
+#include <tomb-proba/console/Kivitel.hpp>
+
+class TOMB_API OE_1_10 {
  public:
   static std::shared_ptr<OE_1_10> Letrehoz();
   // A new element from a text by the console's integer rule; faulty (and 1) unless it is 1..10.

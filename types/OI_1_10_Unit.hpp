@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-class OI_1_10 {
+#include <tomb-proba/console/Kivitel.hpp>
+
+class TOMB_API OI_1_10 {
  public:
   static std::shared_ptr<OI_1_10> Letrehoz();
   static std::shared_ptr<OI_1_10> Elso();
@@ -32,3 +34,6 @@ class OI_1_10 {
   OI_1_10(std::int32_t ertek, bool hibas);
   std::int32_t ertek = 1;
 };
+
+TOMB_API bool operator<(const OI_1_10& a, const OI_1_10& b);
+TOMB_API bool operator==(const OI_1_10& a, const OI_1_10& b);

@@ -7,10 +7,12 @@ SOURCE=$1 BUILD=$2 EXPECTED=$3
 source "$(dirname "$0")/lib.sh"
 version=$(sed -n 's/^project(tomb-proba VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLists.txt")
 
-# Runs a build of the example with the entries on standard input; checks the transcript.
+# Runs a build of the example with the entries on standard input, and the lines after them if
+# any; checks the transcript.
 run_lista() {
   local prog=$1 what=$2 status=0
-  printf '%s\n' 2 4 6 8 10 1 3 5 0 9 7 | timeout 20 "$prog" >"$WORK/out" 2>"$WORK/err" || status=$?
+  shift 2
+  printf '%s\n' 2 4 6 8 10 1 3 5 0 9 7 "$@" | timeout 20 "$prog" >"$WORK/out" 2>"$WORK/err" || status=$?
   [[ $status == 0 ]] || fail "$what: exit status $status, stderr: $(cat "$WORK/err")"
   [[ ! -s "$WORK/err" ]] || fail "$what: stderr: $(cat "$WORK/err")"
   tr -d '\r' <"$WORK/out" | diff -u "$EXPECTED" - >&2 || fail "$what: the transcript differs"
@@ -34,6 +36,14 @@ done
 configure_build "$SOURCE/examples/lista" "$WORK/found" -DCMAKE_PREFIX_PATH="$prefix" ||
   fail "find_package build: $(cat "$WORK/log")"
 run_lista "$WORK/found/lista" "find_package build"
+# A line left after the entries is input ahead: the listing's lines wait unwritten, and only the
+# program's end writes them.
+run_lista "$WORK/found/lista" "find_package build, a line left after the entries" 11
+# Input that ends before the ten entries: the message and status 1, as the program ends.
+status=0
+printf '1\n2\n' | timeout 20 "$WORK/found/lista" >/dev/null 2>"$WORK/err" || status=$?
+[[ $status == 1 && $(cat "$WORK/err") == "tomb-proba: a bemenet véget ért" ]] ||
+  fail "end of input: status $status, stderr: $(cat "$WORK/err")"
 
 # The version file takes this version and refuses a later one.
 mkdir -p "$WORK/later"

@@ -2,7 +2,8 @@
 # A key string that only the terminal's own terminfo entry knows: a made-up entry, found through
 # TERMINFO, sends F5 as ESC [ 99 ~. The program learns it, so F5 ends the wait before section
 # 2, and its second code (63) ends the wait inside it at once; also when its bytes come in two
-# reads.
+# reads. At the wait before section 4 its second code is F5's own: the first entry's line gets
+# it typed, "?".
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 X="$E2E_DIR/expected"
@@ -17,6 +18,10 @@ line 5
 expect_text "e beolvasása után:5(FALSE)"
 keys -l $'\e[99~'
 expect_screen "$X/2-index.txt"
+keys x
+expect_screen "$X/3-tomb.txt"
+keys -l $'\e[99~'
+expect_text "1.:?"
 stop
 
 # The same string in two reads, 20 ms apart (well within the Esc wait), cut at every byte.

@@ -57,10 +57,15 @@ PROG_SETUP="unset TERM" start 80 25
 walk "TERM unset"
 stop
 
-# GNU screen with no settings of its own: no bce, the alternate screen ignored.
+# GNU screen with no settings of its own: no bce, the alternate screen ignored. Screen keeps its
+# session when the pane goes (it detaches): the session has a name of its own, by which it is
+# ended after the walk, before the pane, and at the end of a failed walk too.
 command -v screen >/dev/null || fail "GNU screen is not installed"
-PANE_WRAP="screen -c /dev/null -q" start 80 26
+SESSION=tomb-e2e-$$
+trap 'command screen -S "$SESSION" -X quit >/dev/null 2>&1 || true; tmux -S "$SOCK" kill-server >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
+PANE_WRAP="screen -c /dev/null -q -S $SESSION" start 80 26
 walk "inside GNU screen"
+command screen -S "$SESSION" -X quit >/dev/null 2>&1 || true
 stop
 
 # A dumb terminal: the plain transcript, keys still one at a time.

@@ -30,7 +30,7 @@ SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal, konzol::Kepesse
       terminal_(terminal),
       megjelenito_(konzol::Korlatoz(meret).szelesseg, konzol::Korlatoz(meret).magassag, std::move(kepessegek)) {}
 
-konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
+konzol::Bemenet SzkriptEszkoz::Olvas(std::string& hova, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
   if (varakozasMs >= 0) return konzol::Bemenet::IdoLejart;
   if (!sorban_.empty() && sorban_.front().meret) {
@@ -38,17 +38,23 @@ konzol::Bemenet SzkriptEszkoz::Olvas(std::string& cel, int varakozasMs) {
     sorban_.pop_front();
     return konzol::Bemenet::IdoLejart;
   }
-  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) Kiir(b);
-  if (konzol_ != nullptr && konzol_->Model() != nullptr) {
-    varakozasok.push_back(Sorok(*konzol_->Model()));
-    varakozasKepek.push_back(*konzol_->Model());
+  if (konzol_ != nullptr && konzol_->Modell() != nullptr) {
+    varakozasok.push_back(Sorok(*konzol_->Modell()));
+    varakozasKepek.push_back(*konzol_->Modell());
   }
   bajtokVarasnal.push_back(kiirt.size());
   irasokVarasnal.push_back(kiirasok_);
   if (sorban_.empty()) return konzol::Bemenet::Vege;
-  cel += sorban_.front().bajtok;
+  hova += sorban_.front().bajtok;
   sorban_.pop_front();
   return konzol::Bemenet::Adat;
+}
+
+// The cursor's cell as the renderer wants it at a wait; a resize that the wait will meet comes
+// first, and its repaint.
+void SzkriptEszkoz::VarakozasElott() {
+  if (!sorban_.empty() && sorban_.front().meret) return;
+  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) Kiir(b);
 }
 
 std::optional<konzol::Meret> SzkriptEszkoz::Ujrarajzolas() {

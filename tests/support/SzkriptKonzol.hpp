@@ -12,7 +12,7 @@
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
-#include "console/Konzol.hpp"
+#include "console/KonzolMag.hpp"
 #include "console/Megjelenito.hpp"
 
 namespace teszt {
@@ -53,12 +53,13 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 
   bool Kepernyos() const override { return terminal_; }
   konzol::Meret KezdoMeret() const override { return meret_; }
-  konzol::Bemenet Olvas(konzol::Billentyu& cel, int varakozasMs) override {
-    return billentyuzet_.Olvas(cel, varakozasMs);
+  konzol::Bemenet Olvas(konzol::Billentyu& hova, int varakozasMs) override {
+    return billentyuzet_.Olvas(hova, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(cel, legfeljebb);
+  void VarakozasElott() override;
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
+    return billentyuzet_.Karakterek(hova, legfeljebb);
   }
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
@@ -66,7 +67,7 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   std::optional<konzol::Meret> Ujrarajzolas() override;
 
  private:
-  konzol::Bemenet Olvas(std::string& cel, int varakozasMs) override;  // the script's bursts
+  konzol::Bemenet Olvas(std::string& hova, int varakozasMs) override;  // the script's bursts
 
   konzol::Meret meret_;
   bool terminal_;
@@ -92,7 +93,7 @@ class SzkriptKonzol {
   SzkriptKonzol(const SzkriptKonzol&) = delete;
   SzkriptKonzol& operator=(const SzkriptKonzol&) = delete;
 
-  const konzol::Kepernyo& Kep() const { return *konzol->Model(); }  // a screen device's
+  const konzol::Kepernyo& Kep() const { return *konzol->Modell(); }  // a screen device's
   std::vector<std::string> Sorok() const { return teszt::Sorok(Kep()); }
 
   SzkriptEszkoz eszkoz;

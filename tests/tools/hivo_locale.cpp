@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/Konzol.hpp"
+#include <tomb-proba/console/Konzol.hpp>
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::setlocale(LC_CTYPE, argv[1]) == nullptr) return 77;

@@ -13,6 +13,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
 # no use for it.
 file(GLOB tamogatas_forras CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
 add_library(teszt_tamogatas STATIC ${tamogatas_forras} ${PROJECT_SOURCE_DIR}/console/Megjelenito.cpp
+            ${PROJECT_SOURCE_DIR}/console/KurzorUt.cpp ${PROJECT_SOURCE_DIR}/console/Uresek.cpp
             ${PROJECT_SOURCE_DIR}/console/Vezerlok.cpp ${PROJECT_SOURCE_DIR}/console/VezerlokSajat.cpp)
 target_link_libraries(teszt_tamogatas PUBLIC tomb_driver gtest)
 target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
