@@ -37,7 +37,7 @@ werror:
 	@cmake -S . -B build-werror -DCMAKE_BUILD_TYPE=Release -DTOMB_TESTS=ON -DCMAKE_CXX_FLAGS=-Werror >/dev/null
 	@cmake --build build-werror -j$(JOBS)
 
-# The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty),
+# The program in real terminal emulators on a virtual X display (Xvfb, xterm, kitty, alacritty, st),
 # built with the tests, whose key decoder tool reads what the terminals sent.
 test-x11:
 	@$(NEED) "make test-x11" build test x11

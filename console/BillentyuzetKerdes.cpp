@@ -1,36 +1,52 @@
-// The keyboard question on a POSIX terminal: written, and its replies awaited for a bounded
-// time on the input descriptor. Touches only the descriptor it is given.
-#include <cerrno>
-#include <chrono>
+// The wait for the keyboard question's answers on a descriptor: poll and read only, no
+// allocation, so that the deadly signals' restore may run it.
+#include "console/BillentyuzetKerdes.hpp"
 
-#include <poll.h>
+#include <cerrno>
+
 #include <unistd.h>
 
-#include "console/Billentyuzetmod.hpp"
 #include "console/Figyeles.hpp"
 
 namespace konzol {
 
-BillentyuzetValasz BillentyuzetKerdez(int be, bool margoval, const std::function<void(std::string_view)>& ir) {
-  using Ora = std::chrono::steady_clock;
-  ir(Kerdes(margoval));
-  BillentyuzetValasz valasz;
-  const auto hatarido = Ora::now() + std::chrono::milliseconds(BillentyuzetVarakozasMs);
-  while (!valasz.Kesz()) {
-    const auto hatra = std::chrono::ceil<std::chrono::milliseconds>(hatarido - Ora::now()).count();
-    if (hatra <= 0) break;
+int MonotonHatra(const timespec& t) {
+  timespec most{};
+  clock_gettime(CLOCK_MONOTONIC, &most);
+  const long long ns = (static_cast<long long>(t.tv_sec) - most.tv_sec) * 1000000000LL + (t.tv_nsec - most.tv_nsec);
+  return ns <= 0 ? 0 : static_cast<int>((ns + 999999) / 1000000);
+}
+
+timespec MonotonUtan(int ms) {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  t.tv_sec += ms / 1000;
+  t.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
+  if (t.tv_nsec >= 1000000000L) {
+    ++t.tv_sec;
+    t.tv_nsec -= 1000000000L;
+  }
+  return t;
+}
+
+std::size_t ValaszokraVar(int be, BillentyuzetValasz& v, const timespec& hatarido, char* ki, std::size_t hely) {
+  std::size_t db = 0;
+  while (!v.Kesz()) {
+    const int hatra = MonotonHatra(hatarido);
+    if (hatra == 0) break;
     pollfd p{be, POLLIN, 0};
-    const int r = Figyel(&p, 1, static_cast<int>(hatra));
+    const int r = Figyel(&p, 1, hatra);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
-    char puffer[256];
-    const ssize_t n = read(be, puffer, sizeof puffer);
-    if (n > 0)
-      valasz.Etet({puffer, static_cast<std::size_t>(n)});
-    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
-      break;  // end of input: the key read finds it again
+    char b = 0;
+    const ssize_t n = read(be, &b, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;  // end of input, or a terminal gone: nothing more can come
+    char kulcsok[ValaszHatar + 1];
+    const std::size_t k = v.Bajt(b, kulcsok);
+    for (std::size_t i = 0; i < k && db < hely; ++i) ki[db++] = kulcsok[i];
   }
-  return valasz;
+  return db;
 }
 
 }  // namespace konzol

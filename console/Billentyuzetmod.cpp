@@ -1,41 +1,13 @@
-// The keyboard question's replies read out of the input, and the bytes of the keyboard modes.
-// Pure: no descriptor here (the wait is in BillentyuzetKerdes.cpp).
+// The keyboard question's replies taken out of the input, and the bytes of the keyboard modes.
+// Pure: no descriptor here (the device reads, BillentyuzetKerdes waits on a way out).
 #include "console/Billentyuzetmod.hpp"
-
-#include <algorithm>
-#include <cstddef>
 
 namespace konzol {
 
 namespace {
 
 constexpr char Esc = '\x1b';
-// Longer than any reply (DA1 lists a dozen attributes): past it the bytes are typed keys.
-constexpr std::size_t ValaszHatar = 64;
-
-enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod };
-
-// What the bytes from an ESC on are: CSI ? params u (the protocol's flags), CSI ? params c
-// (device attributes), CSI ? mode ; state $ y (a mode's report), the start of one, or none.
-Talalat Valasz(std::string_view b, std::size_t& hossz) {
-  constexpr std::string_view Eleje = "\x1b[?";
-  const std::size_t eleje = std::min(b.size(), Eleje.size());
-  if (b.substr(0, eleje) != Eleje.substr(0, eleje)) return Talalat::Nem;
-  for (std::size_t i = Eleje.size(); i < b.size() && i < ValaszHatar; ++i) {
-    const char c = b[i];
-    if ((c >= '0' && c <= '9') || c == ';') continue;
-    if (c == '$') {
-      if (i + 1 == b.size()) break;
-      hossz = i + 2;
-      return b[i + 1] == 'y' ? Talalat::Mod : Talalat::Nem;
-    }
-    hossz = i + 1;
-    if (c == 'u') return Talalat::Protokoll;
-    if (c == 'c') return Talalat::Da1;
-    return Talalat::Nem;
-  }
-  return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
-}
+constexpr char Csi = '\x9b';
 
 // The state a mode's report ("mode;state") gives the margins' mode, 69; 0 for another mode.
 int MargoAllapot(std::string_view parameterek) {
@@ -53,39 +25,87 @@ std::string Kerdes(bool margoval) {
   return k += Jelzo;
 }
 
-void BillentyuzetValasz::Etet(std::string_view bajtok) {
-  std::string b = std::move(tartott_);
-  tartott_.clear();
-  b.append(bajtok);
-  std::size_t i = 0;
-  while (i < b.size() && !da1_) {
-    if (b[i] != Esc) {
-      kesz_.push_back(b[i++]);
-      continue;
+// What the bytes held are, their last one just come: CSI ? params u (the protocol's flags),
+// CSI ? params c (device attributes), CSI ? mode ; state $ y (a mode's report, where asked),
+// the start of one, or none.
+BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
+  const std::string_view b(tartott_, hossz_);
+  std::size_t i = b[0] == Csi ? 1 : 2;
+  if (b[0] == Esc && b.size() > 1 && b[1] != '[') return Talalat::Nem;
+  if (b.size() <= i) return Talalat::Reszleges;
+  if (b[i] != '?') return Talalat::Nem;
+  for (++i; i < b.size(); ++i) {
+    const char c = b[i];
+    if ((c >= '0' && c <= '9') || c == ';') continue;
+    if (c == '$' && margoval_) {
+      if (i + 1 == b.size()) return Talalat::Reszleges;
+      return b[i + 1] == 'y' ? Talalat::Mod : Talalat::Nem;
     }
-    std::size_t hossz = 0;
-    switch (Valasz(std::string_view(b).substr(i), hossz)) {
-      case Talalat::Nem: kesz_.push_back(b[i++]); break;
-      case Talalat::Reszleges: tartott_ = b.substr(i); return;
-      case Talalat::Protokoll: protokoll_ = true; i += hossz; break;
-      case Talalat::Da1: da1_ = true; i += hossz; break;
-      case Talalat::Mod:
-        if (const int a = MargoAllapot(std::string_view(b).substr(i + 3, hossz - 5)); a != 0) margoAllapot_ = a;
-        i += hossz;
-        break;
-    }
+    if (c == 'u') return Talalat::Protokoll;
+    if (c == 'c') return Talalat::Da1;
+    return Talalat::Nem;
   }
-  kesz_.append(b, i);
+  return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
 }
 
-std::string BillentyuzetValasz::Maradek(bool vege) {
-  std::string ki = std::move(kesz_);
-  kesz_.clear();
-  if (vege) {
-    ki += tartott_;
-    tartott_.clear();
+bool BillentyuzetValasz::KulcsLehet() const {
+  return hossz_ == 1 || (hossz_ == 2 && tartott_[0] == Esc);
+}
+
+// The first db bytes held, passed on; what follows them kept at the front.
+std::size_t BillentyuzetValasz::Elenged(char* ki, std::size_t db) {
+  for (std::size_t i = 0; i < db; ++i) ki[i] = tartott_[i];
+  for (std::size_t i = db; i < hossz_; ++i) tartott_[i - db] = tartott_[i];
+  hossz_ -= db;
+  if (db > 0) elozo_ = static_cast<unsigned char>(ki[db - 1]);
+  return db;
+}
+
+// A byte with nothing held: the start of a reply, or a key.
+std::size_t BillentyuzetValasz::Uj(char b, char* ki) {
+  const bool csi = b == Csi && elozo_ < 0x80;
+  if (!da1_ && (b == Esc || csi)) {
+    tartott_[hossz_++] = b;
+    return 0;
   }
-  return ki;
+  ki[0] = b;
+  elozo_ = static_cast<unsigned char>(b);
+  return 1;
+}
+
+std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
+  if (hossz_ == 0) return Uj(b, ki);
+  tartott_[hossz_++] = b;
+  switch (Vizsgal()) {
+    case Talalat::Reszleges: return 0;
+    case Talalat::Nem: {
+      // All but the last byte are keys; the last may start a reply of its own (a second ESC).
+      const std::size_t n = Elenged(ki, hossz_ - 1);
+      hossz_ = 0;
+      return n + Uj(b, ki + n);
+    }
+    case Talalat::Protokoll: protokoll_ = true; break;
+    case Talalat::Da1: da1_ = true; break;
+    case Talalat::Mod: {
+      const std::string_view b2(tartott_, hossz_);
+      const std::size_t eleje = b2.find('?') + 1;
+      if (const int a = MargoAllapot(b2.substr(eleje, hossz_ - 2 - eleje)); a != 0) margoAllapot_ = a;
+      break;
+    }
+  }
+  hossz_ = 0;
+  elozo_ = static_cast<unsigned char>(b);
+  return 0;
+}
+
+void BillentyuzetValasz::Etet(std::string_view bajtok, std::string& ki) {
+  char puffer[ValaszHatar + 1];
+  for (const char b : bajtok) ki.append(puffer, Bajt(b, puffer));
+}
+
+void BillentyuzetValasz::Felad(std::string& ki) {
+  char puffer[ValaszHatar];
+  ki.append(puffer, Elenged(puffer, hossz_));
 }
 
 BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru) {

@@ -1,34 +1,53 @@
 // Asking the terminal what keyboard it speaks, and the modes that then give every PC key: the
-// question's bytes, its replies read out of the input (the bytes around them kept, in order, as
-// typed keys), and the bytes that set and reset each mode. The same wait asks whether the
-// terminal has left and right margins. Pure but for BillentyuzetKerdez, which writes the
-// question and waits for the replies on a descriptor it is given.
+// question's bytes, its replies taken out of the input whenever they come (every other byte
+// kept, in order, as typed keys), and the bytes that set and reset each mode. The same question
+// asks whether the terminal has left and right margins. Pure: no descriptor, no clock here.
 #pragma once
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace konzol {
 
 // The progressive keyboard protocol's flags (CSI ? u), then the primary device attributes
-// (CSI c) as a sentinel: every terminal that answers such questions answers the second, so its
-// reply ends the wait, whether the first was understood or not. Where margoval, the state of
-// the left and right margins' mode (DECRQM of mode 69) is asked between the two: only of a
-// terminal that takes xterm's entry, as one that does not know the question's intermediate may
-// show its final letter.
+// (CSI c) as a sentinel: every terminal that answers such questions answers the second, last,
+// so its reply says that no other will come, whether the first was understood or not. Where
+// margoval, the state of the left and right margins' mode (DECRQM of mode 69) is asked between
+// the two: only of a terminal that takes xterm's entry, as one that does not know the
+// question's intermediate may show its final letter.
 inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
 inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
 inline constexpr std::string_view Jelzo = "\x1b[c";
 std::string Kerdes(bool margoval);
-// The longest wait for the sentinel's reply, in all: a terminal that answers nothing (or a
-// slow line) delays the start by this much.
+// The time a terminal is given to answer on a way out: past it, what it still sends is the
+// shell's (every real terminal tried answers within 150 ms).
 inline constexpr int BillentyuzetVarakozasMs = 200;
+// How long the start of a reply that a key could also start (ESC, ESC [, CSI) waits for its
+// rest before it is typed keys after all; past CSI ?, which no key sends, it waits as long as
+// it takes.
+inline constexpr int ValaszTartasMs = 250;
+// Longer than any reply (DA1 lists a dozen attributes): past it the bytes are typed keys.
+inline constexpr std::size_t ValaszHatar = 64;
 
-// The replies found in the bytes fed, and every other byte in the order it came.
+// The replies found in the bytes fed, one byte at a time, 7-bit (ESC [) or 8-bit (CSI) and cut
+// anywhere; every other byte passed on in the order it came. Only the replies asked for count,
+// and only until the sentinel's: after it every byte is a key. Allocates nothing, so a signal
+// handler may use one of its own.
 class BillentyuzetValasz {
  public:
-  void Etet(std::string_view bajtok);
-  // The sentinel's reply came: no more replies are looked for, every byte after it is kept.
+  explicit BillentyuzetValasz(bool margoval = true) : margoval_(margoval) {}
+
+  // The bytes that are no reply, appended to ki.
+  void Etet(std::string_view bajtok, std::string& ki);
+  // One byte: the bytes now known to be no reply go to ki (at most ValaszHatar); their count.
+  std::size_t Bajt(char b, char* ki);
+  // The start of a reply held, which the bytes after it decide.
+  bool Tart() const { return hossz_ > 0; }
+  // What is held could also be the start of a key (ESC, ESC [, CSI alone).
+  bool KulcsLehet() const;
+  // The start held given up: typed keys after all, appended to ki.
+  void Felad(std::string& ki);
+  // The sentinel's reply came: no more replies are looked for.
   bool Kesz() const { return da1_; }
   // The protocol's flags came (CSI ? flags u).
   bool Protokoll() const { return protokoll_; }
@@ -36,13 +55,17 @@ class BillentyuzetValasz {
   // 2 $ y): they may be used, and turning them off at the end gives the terminal back as found.
   // Set by someone else (1), for ever so (3) or not to be set (4), they are left alone.
   bool Margok() const { return margoAllapot_ == 2; }
-  // The bytes that are no reply, taken; with vege (the wait is over) also the start of a
-  // reply that never finished, which is then typed keys as well.
-  std::string Maradek(bool vege);
 
  private:
-  std::string kesz_;    // kept bytes, not yet taken
-  std::string tartott_; // the start of what may be a reply
+  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod };
+  Talalat Vizsgal() const;
+  std::size_t Elenged(char* ki, std::size_t db);
+  std::size_t Uj(char b, char* ki);
+
+  bool margoval_;
+  char tartott_[ValaszHatar]{};  // the start of what may be a reply
+  std::size_t hossz_ = 0;
+  unsigned char elozo_ = 0;  // the byte before: a CSI byte after a byte above 0x7F is a letter's
   bool protokoll_ = false;
   bool da1_ = false;
   int margoAllapot_ = 0;  // the mode's state in the reply; 0: none, or not known to it
@@ -66,11 +89,5 @@ struct BillentyuzetModok {
   std::string ki;
 };
 BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx);
-
-// Writes the question (Kerdes(margoval)) through ir, then reads the descriptor be until the
-// sentinel's reply comes or BillentyuzetVarakozasMs pass (a signal meanwhile does not lengthen
-// the wait).
-// End of input or a read error ends the wait early.
-BillentyuzetValasz BillentyuzetKerdez(int be, bool margoval, const std::function<void(std::string_view)>& ir);
 
 }  // namespace konzol

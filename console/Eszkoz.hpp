@@ -33,6 +33,8 @@ enum class Bemenet { Adat, IdoLejart, Vege };
 
 inline constexpr int IrasHibaStatusz = 217;
 inline constexpr int BemenetVegeStatusz = 1;
+// The system refuses what the device needs to start (a descriptor, with all in use).
+inline constexpr int ForrasHianyStatusz = 2;
 
 class Eszkoz {
  public:

@@ -1,14 +1,34 @@
-// Signal handlers that only restore the terminal or set a flag and wake the read.
+// Signal handlers that only restore the terminal or set a flag and wake the read, and the state
+// they reach, which only this file writes.
 #include "console/Jelek.hpp"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include "console/BillentyuzetKerdes.hpp"
+#include "console/Figyeles.hpp"
 
 namespace konzol::jelek {
 
-Allapot allapot;
-
 namespace {
+
+// What the handlers may reach; they reach nothing else, so it is set before any is installed.
+struct Allapot {
+  bool kepernyo = false;  // the screen is ours to give back with kilepo
+  bool nyers = false;     // eredeti holds the modes to give back to modFd
+  termios eredeti{};
+  int modFd = 0;          // the terminal whose modes changed: standard input, or output alone
+  std::string_view kilepo;  // the bytes that give the screen back, whole, held by the device
+  int cso[2] = {-1, -1};  // self-pipe that wakes a waiting read
+  volatile std::sig_atomic_t felfuggesztes = 0;
+  volatile std::sig_atomic_t ujrarajz = 0;
+  volatile std::sig_atomic_t valaszVarhato = 0;  // the keyboard question's answers are owed
+  bool margoval = false;  // the question asked about the margins too
+  timespec valaszHatarido{};  // when the terminal's window to answer closes
+};
+Allapot allapot;
 
 // Every signal whose default action ends the process, but SIGPIPE (a failed write instead)
 // and the real-time ones (added at run time). SIGIO ends a process only on Linux.
@@ -95,6 +115,46 @@ void JelVerem(Visszaallito& v) {
   });
 }
 
+// The bytes written as far as the terminal takes them before the deadline: the descriptor made
+// non-blocking meanwhile (its flags given back), so a terminal that stops reading cannot hold
+// the way out.
+void KorlatosanIr(int fd, std::string_view b, const timespec& hatarido) {
+  const int jelzok = fcntl(fd, F_GETFL);
+  if (jelzok != -1 && (jelzok & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, jelzok | O_NONBLOCK);
+  while (!b.empty()) {
+    const ssize_t n = write(fd, b.data(), b.size());
+    if (n > 0) {
+      b.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EINTR) break;  // a hung-up terminal takes nothing
+    const int hatra = MonotonHatra(hatarido);
+    if (hatra == 0) break;
+    pollfd p{fd, POLLOUT, 0};
+    Figyel(&p, 1, hatra);
+  }
+  if (jelzok != -1 && (jelzok & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, jelzok);
+}
+
+// Until what was written has left (as TCSADRAIN waits), but not past the deadline.
+void KiurulesigVar(int fd, const timespec& hatarido) {
+  int sorban = 0;
+  while (ioctl(fd, TIOCOUTQ, &sorban) == 0 && sorban > 0 && MonotonHatra(hatarido) > 0) {
+    const timespec kicsit{0, 5000000L};
+    nanosleep(&kicsit, nullptr);
+  }
+}
+
+// The answers still owed, read while nothing is echoed and dropped, so that neither the kernel
+// nor the shell sees them.
+void ValaszokatElnyel() {
+  if (!allapot.valaszVarhato || !allapot.nyers) return;
+  BillentyuzetValasz v(allapot.margoval);
+  char semmi[1];
+  ValaszokraVar(allapot.modFd, v, allapot.valaszHatarido, semmi, 0);
+  allapot.valaszVarhato = 0;
+}
+
 }  // namespace
 
 bool Mellozott(int jelszam) {
@@ -102,14 +162,76 @@ bool Mellozott(int jelszam) {
   return sigaction(jelszam, nullptr, &most) == 0 && most.sa_handler == SIG_IGN;
 }
 
-// Only async-signal-safe calls: write and tcsetattr; errors are ignored, a hung-up terminal
-// takes nothing more.
+// Only async-signal-safe calls; errors are ignored, a hung-up terminal takes nothing more.
+// The modes go back at once (TCSANOW) after the bounded wait for the output to leave: a drain
+// could wait for ever on a terminal that stopped reading.
 void Visszaad() {
-  if (allapot.kepernyo) {
-    [[maybe_unused]] auto n = write(STDOUT_FILENO, allapot.kilepo.data(), allapot.kilepo.size());
+  const timespec hatarido = MonotonUtan(KilepesHatarMs);
+  if (allapot.kepernyo) KorlatosanIr(STDOUT_FILENO, allapot.kilepo, hatarido);
+  ValaszokatElnyel();
+  if (allapot.nyers) {
+    KiurulesigVar(STDOUT_FILENO, hatarido);
+    tcsetattr(allapot.modFd, TCSANOW, &allapot.eredeti);
   }
-  if (allapot.nyers) tcsetattr(allapot.modFd, TCSADRAIN, &allapot.eredeti);
 }
+
+bool ModokMentese(int fd) {
+  if (tcgetattr(fd, &allapot.eredeti) != 0) return false;
+  allapot.modFd = fd;
+  return true;
+}
+
+const termios& Eredeti() { return allapot.eredeti; }
+
+void Modositva(bool igen) { allapot.nyers = igen; }
+
+void KepernyoAtveve(bool igen) { allapot.kepernyo = igen; }
+
+void KerdesElkuldve(bool margoval) {
+  allapot.margoval = margoval;
+  allapot.valaszHatarido = MonotonUtan(BillentyuzetVarakozasMs);
+  allapot.valaszVarhato = 1;
+}
+
+void ValaszokMegjottek() { allapot.valaszVarhato = 0; }
+
+bool CsoNyit(Visszaallito& v) {
+  if (pipe(allapot.cso) != 0) return false;
+  for (int fd : allapot.cso) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+  v.Hozzaad([] {
+    close(allapot.cso[0]);
+    close(allapot.cso[1]);
+    allapot.cso[0] = allapot.cso[1] = -1;
+  });
+  return true;
+}
+
+int Ebreszto() { return allapot.cso[0]; }
+
+void CsoUrit() {
+  char szemet[64];
+  while (read(allapot.cso[0], szemet, sizeof szemet) > 0) {
+  }
+}
+
+bool FelfuggesztesKivesz() {
+  const bool volt = allapot.felfuggesztes != 0;
+  allapot.felfuggesztes = 0;
+  return volt;
+}
+
+bool Ujrarajz() { return allapot.ujrarajz != 0; }
+
+bool UjrarajzKivesz() {
+  const bool volt = allapot.ujrarajz != 0;
+  allapot.ujrarajz = 0;
+  return volt;
+}
+
+void UjrarajzKell() { allapot.ujrarajz = 1; }
 
 void KilepoBeallit(std::string_view bajtok) { allapot.kilepo = bajtok; }
 

@@ -46,22 +46,90 @@ std::string Szoveg(const char* nev, const std::string& tartalek = {}) {
   return s == nullptr ? tartalek : PaddingNelkul(s);
 }
 
-// The renderer's templates: the entry's, xterm's where an essential one is missing.
-Mintak MintakBeolvas() {
-  Mintak m;
-  const Mintak x;
-  for (auto [mezo, nev] : {std::pair{&Mintak::cup, "cup"}, {&Mintak::cr, "cr"}, {&Mintak::el, "el"},
-                           {&Mintak::clear, "clear"}, {&Mintak::csr, "csr"}, {&Mintak::ind, "ind"},
-                           {&Mintak::setaf, "setaf"}, {&Mintak::setab, "setab"}})
-    m.*mezo = Szoveg(nev, x.*mezo);
-  for (auto [mezo, nev] : {std::pair{&Mintak::home, "home"}, {&Mintak::cuu1, "cuu1"}, {&Mintak::cud1, "cud1"},
-                           {&Mintak::cuf1, "cuf1"}, {&Mintak::cub1, "cub1"}, {&Mintak::cuu, "cuu"},
-                           {&Mintak::cud, "cud"}, {&Mintak::cuf, "cuf"}, {&Mintak::cub, "cub"},
-                           {&Mintak::ech, "ech"}, {&Mintak::op, "op"}})
-    m.*mezo = Szoveg(nev);
-  const int szinek = tigetnum(const_cast<char*>("colors"));
-  m.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;
-  return m;
+// What an entry without the capability gets: no string (the program does without), or xterm's,
+// the field's default, for what it cannot do without; and whether it is a template of numbers.
+enum class Hiany { Nincs, Xterm };
+enum class Fajta { Szoveg, Minta };
+
+// The string capabilities the program reads: the terminfo name, the field, what a missing one
+// gets, its kind. The defaults are the fields' own (xterm's).
+struct Szoveges {
+  const char* nev;
+  std::string& (*mezo)(Kepessegek&);
+  Hiany hiany;
+  Fajta fajta;
+};
+constexpr Szoveges SzovegesKepessegek[] = {
+    {"smcup", [](Kepessegek& k) -> std::string& { return k.belep; }, Hiany::Nincs, Fajta::Szoveg},
+    {"rmcup", [](Kepessegek& k) -> std::string& { return k.kilep; }, Hiany::Nincs, Fajta::Szoveg},
+    {"civis", [](Kepessegek& k) -> std::string& { return k.kurzorRejt; }, Hiany::Nincs, Fajta::Szoveg},
+    {"cnorm", [](Kepessegek& k) -> std::string& { return k.kurzorMutat; }, Hiany::Nincs, Fajta::Szoveg},
+    {"sgr0", [](Kepessegek& k) -> std::string& { return k.alapSzin; }, Hiany::Xterm, Fajta::Szoveg},
+    {"cup", [](Kepessegek& k) -> std::string& { return k.mintak.cup; }, Hiany::Xterm, Fajta::Minta},
+    {"cr", [](Kepessegek& k) -> std::string& { return k.mintak.cr; }, Hiany::Xterm, Fajta::Szoveg},
+    {"el", [](Kepessegek& k) -> std::string& { return k.mintak.el; }, Hiany::Xterm, Fajta::Szoveg},
+    {"clear", [](Kepessegek& k) -> std::string& { return k.mintak.clear; }, Hiany::Xterm, Fajta::Szoveg},
+    {"csr", [](Kepessegek& k) -> std::string& { return k.mintak.csr; }, Hiany::Xterm, Fajta::Minta},
+    {"ind", [](Kepessegek& k) -> std::string& { return k.mintak.ind; }, Hiany::Xterm, Fajta::Szoveg},
+    {"setaf", [](Kepessegek& k) -> std::string& { return k.mintak.setaf; }, Hiany::Xterm, Fajta::Minta},
+    {"setab", [](Kepessegek& k) -> std::string& { return k.mintak.setab; }, Hiany::Xterm, Fajta::Minta},
+    {"home", [](Kepessegek& k) -> std::string& { return k.mintak.home; }, Hiany::Nincs, Fajta::Szoveg},
+    {"cuu1", [](Kepessegek& k) -> std::string& { return k.mintak.cuu1; }, Hiany::Nincs, Fajta::Szoveg},
+    {"cud1", [](Kepessegek& k) -> std::string& { return k.mintak.cud1; }, Hiany::Nincs, Fajta::Szoveg},
+    {"cuf1", [](Kepessegek& k) -> std::string& { return k.mintak.cuf1; }, Hiany::Nincs, Fajta::Szoveg},
+    {"cub1", [](Kepessegek& k) -> std::string& { return k.mintak.cub1; }, Hiany::Nincs, Fajta::Szoveg},
+    {"cuu", [](Kepessegek& k) -> std::string& { return k.mintak.cuu; }, Hiany::Nincs, Fajta::Minta},
+    {"cud", [](Kepessegek& k) -> std::string& { return k.mintak.cud; }, Hiany::Nincs, Fajta::Minta},
+    {"cuf", [](Kepessegek& k) -> std::string& { return k.mintak.cuf; }, Hiany::Nincs, Fajta::Minta},
+    {"cub", [](Kepessegek& k) -> std::string& { return k.mintak.cub; }, Hiany::Nincs, Fajta::Minta},
+    {"ech", [](Kepessegek& k) -> std::string& { return k.mintak.ech; }, Hiany::Nincs, Fajta::Minta},
+    {"op", [](Kepessegek& k) -> std::string& { return k.mintak.op; }, Hiany::Nincs, Fajta::Szoveg},
+    {"smglr", [](Kepessegek& k) -> std::string& { return k.margoMinta; }, Hiany::Xterm, Fajta::Minta},
+    {"mgc", [](Kepessegek& k) -> std::string& { return k.margoTorles; }, Hiany::Xterm, Fajta::Szoveg},
+    {"smkx", [](Kepessegek& k) -> std::string& { return k.billentyuzetBe; }, Hiany::Nincs, Fajta::Szoveg},
+    {"rmkx", [](Kepessegek& k) -> std::string& { return k.billentyuzetKi; }, Hiany::Nincs, Fajta::Szoveg},
+};
+
+// Every string of the table from the entry; where it has none, the field's default or none.
+void SzovegekBeolvas(Kepessegek& k) {
+  for (const Szoveges& sz : SzovegesKepessegek) {
+    std::string& mezo = sz.mezo(k);
+    if (const char* s = Keres(sz.nev)) {
+      mezo = PaddingNelkul(s);
+    } else if (sz.hiany == Hiany::Nincs) {
+      mezo.clear();
+    }
+  }
+}
+
+// The template takes numbers only and every operator in it is one tiparm reads: no %s or %l,
+// which would take a number for a string's address, and no operator unknown to terminfo.
+bool SzamokkalKifejtheto(std::string_view m) {
+  constexpr std::string_view Muveletek = "%cdoxXpPg'{+-*/m&|^=<>AO!~i?te;";
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (m[i] != '%') continue;
+    if (++i == m.size()) return false;
+    // Flags (- and + only after a colon, else they are operators), width and precision.
+    const std::string_view jelzok = m[i] == ':' ? "-+# " : "# ";
+    if (m[i] == ':') ++i;
+    while (i < m.size() && jelzok.find(m[i]) != std::string_view::npos) ++i;
+    while (i < m.size() && std::string_view(".0123456789").find(m[i]) != std::string_view::npos) ++i;
+    if (i == m.size() || Muveletek.find(m[i]) == std::string_view::npos) return false;
+    const char c = m[i];
+    if ((c == 'p' || c == 'P' || c == 'g') && ++i == m.size()) return false;
+    if (c == 'p' && (m[i] < '1' || m[i] > '9')) return false;
+    if (c == '\'' && (i += 2) >= m.size()) return false;
+    if (c == '{' && (i = m.find('}', i)) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// The name of the first template the renderer expands that cannot be expanded safely, or "".
+std::string KifejthetetlenMinta(Kepessegek& k) {
+  for (const Szoveges& sz : SzovegesKepessegek) {
+    if (sz.fajta == Fajta::Minta && !SzamokkalKifejtheto(sz.mezo(k))) return sz.nev;
+  }
+  return {};
 }
 
 }  // namespace
@@ -71,10 +139,14 @@ void Kepessegek::MargokkalRajzol() {
   mintak.mgc = margoTorles;
 }
 
-std::string Kepessegek::Belepo() const { return belep + alapSzin + "\x1b[H\x1b[2J"; }
+std::string Kepessegek::Belepo(std::string_view kozte) const {
+  return belep + std::string(kozte) + alapSzin + mintak.clear;
+}
 
 std::string Kepessegek::Kilepo() const {
-  return alapSzin + "\x1b[r" + mintak.mgc + "\x1b[H\x1b[2J" + kurzorMutat + kilep;
+  // No entry string resets the scroll region whatever the size: CSI r, which every terminal
+  // with csr takes.
+  return alapSzin + "\x1b[r" + mintak.mgc + mintak.clear + kurzorMutat + kilep;
 }
 
 Kepessegek Valasztassal(Kepessegek k, bool akadalymentes, bool szinNelkul) {
@@ -100,20 +172,14 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   k.cimzes = Van("cup");
   k.hatterTorles = tigetflag(const_cast<char*>("bce")) > 0;
   k.regio = Van("csr");
-  k.belep = Szoveg("smcup");
-  k.kilep = Szoveg("rmcup");
-  k.kurzorRejt = Szoveg("civis");
-  k.kurzorMutat = Szoveg("cnorm");
-  k.alapSzin = Szoveg("sgr0", k.alapSzin);
-  k.mintak = MintakBeolvas();
-  k.margoMinta = Szoveg("smglr", k.margoMinta);
-  k.margoTorles = Szoveg("mgc", k.margoTorles);
+  SzovegekBeolvas(k);
+  const int szinek = tigetnum(const_cast<char*>("colors"));
+  k.mintak.colors = Van("setaf") && Van("setab") ? std::max(szinek, 0) : 0;
   for (const std::string& nev : kulcsNevek) {
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }
-  k.billentyuzetBe = Szoveg("smkx");
-  k.billentyuzetKi = Szoveg("rmkx");
   k.xtermSzeru = std::string_view(term).starts_with("xterm");
+  k.hibas = KifejthetetlenMinta(k);
   del_curterm(cur_term);
   return Valasztassal(k, Akadalymentes(), SzinNelkul());
 }

@@ -2,6 +2,7 @@
 // terminal device ask this, nothing else reads TERM. An unknown terminal gets safe defaults.
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,16 +38,22 @@ struct Kepessegek {
   // entry without having them, so they are drawn with only once the terminal says it has them.
   std::string margoMinta = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";
   std::string margoTorles = "\x1b[?69l";
+  // The name of a template of the entry that the program cannot expand safely (a string
+  // taken where a number is given, an operator terminfo does not know): a broken entry.
+  std::string hibas;
   // The terminal said it has the margins, and they are off: the renderer may scroll within
   // them, and the exit bytes turn them off again.
   void MargokkalRajzol();
 
-  // The bytes that take the terminal over: its alternate screen, cleared in default colours.
-  std::string Belepo() const;
+  // The bytes that take the terminal over: its alternate screen, cleared (the entry's clear)
+  // in default colours. Kozte goes right after the alternate screen's entry: what it changes
+  // of the colours and the cursor's place is set again after it.
+  std::string Belepo(std::string_view kozte = {}) const;
   // The bytes that give it back: default colours, no scroll region nor margins, the screen
-  // cleared in the default colours, the cursor shown, the main screen. The clearing is there
-  // whatever the entry says: a terminal may ignore the alternate screen (GNU screen by default,
-  // xterm's titeInhibit), and the shell must never start on the program's rows.
+  // cleared in the default colours, the cursor shown, the main screen, each by the entry's
+  // string where it has one. The clearing is there whatever smcup says: a terminal may ignore
+  // the alternate screen (GNU screen by default, xterm's titeInhibit), and the shell must never
+  // start on the program's rows.
   std::string Kilepo() const;
 };
 

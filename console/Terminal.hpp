@@ -1,7 +1,12 @@
 // The POSIX device: standard input and output as a terminal (raw mode, alternate screen,
 // signals, the renderer's bytes) or as plain streams. Everything it changes is given back when
-// it goes.
+// it goes. Its jobs are in files of their own: the line discipline (TerminalModok), the signal
+// keys and the stop (TerminalJelKulcsok), the keyboard question's answers
+// (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
 #pragma once
+#include <chrono>
+#include <ctime>
+
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Billentyuzetmod.hpp"
 #include "console/Eszkoz.hpp"
@@ -20,32 +25,49 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
 
   bool Kepernyos() const override { return terminal_; }
   Meret KezdoMeret() const override { return kezdoMeret_; }
-  Bemenet Olvas(Billentyu& cel, int varakozasMs) override { return billentyuzet_.Olvas(cel, varakozasMs); }
+  Bemenet Olvas(Billentyu& hova, int varakozasMs) override { return billentyuzet_.Olvas(hova, varakozasMs); }
+  // The cursor's cell shown as the renderer wants it while a person is waited for.
+  void VarakozasElott() override;
   bool Elore() override { return billentyuzet_.Elore(); }
-  std::size_t Karakterek(char* cel, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(cel, legfeljebb);
+  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
+    return billentyuzet_.Karakterek(hova, legfeljebb);
   }
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
+  // The pause; while the keyboard question's answers are owed, they are read meanwhile.
   void Szunet(int ezredmasodperc) override;
   std::optional<Meret> Ujrarajzolas() override;
 
  private:
-  Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: standard input
+  using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
+
+  Bemenet Olvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
   // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
   bool JelKulcs(unsigned char b) override {
     std::string egy;
     return !Atad(egy, {reinterpret_cast<const char*>(&b), 1});
   }
-  bool Atad(std::string& cel, std::string_view bajtok);
+  // The bytes read as the terminal sent them: the answers taken out, the signal keys acted
+  // on, the rest converted to UTF-8 into hova. True when hova grew.
+  bool Bevesz(std::string& hova, std::string_view nyers);
+  // The start of an answer that a key could start, held too long: typed keys after all.
+  bool TartottatFelad(std::string& hova);
+  // Ms until a held start of an answer is given up (-1: none held that a key could start).
+  int TartasHatra() const;
+  // The signal keys among the bytes, which act at once, the rest converted into hova.
+  bool Atad(std::string& hova, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
   // terminal would stop it), then taken again.
   void Felfuggeszt(bool billentyurol);
+  void ValaszokraVarMegallas();
   void ModokMentese();
-  void Atvesz();  // raw mode (or no echo), the alternate screen and the keyboard's modes
-  // Asks the terminal what keyboard it speaks and sets the modes that give every key.
-  void Egyeztet();
-  void UresitCso();
+  // Raw mode (or no echo), the alternate screen (with the keyboard question first time) and
+  // the keyboard's modes.
+  void Atvesz(bool kerdessel);
+  // What the answers that came say, put in force at once: the keyboard's modes, the margins.
+  void Valaszolt();
+  void KilepoFrissit();
+  bool ValaszraVar() const { return kerdezve_ && !valasz_.Kesz(); }
 
   Karakterkeszlet keszlet_{HelyiKeszlet()};  // the bytes on the terminal, both ways
   Kepessegek kepessegek_;
@@ -54,8 +76,16 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool csendes_ = false;  // standard output alone is a terminal: its echo is off
   bool folytatva_ = false;  // taken back after a stop, not yet shown again
   Meret kezdoMeret_;
+  Meret meret_;           // the renderer's size
   Megjelenito megjelenito_;
-  BillentyuzetModok billentyuzetModok_;  // none until the terminal has answered
+  bool rajzolt_ = false;  // the renderer has drawn a frame
+  bool kerdezve_ = false;  // the keyboard question is out
+  BillentyuzetValasz valasz_;
+  timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
+  std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken
+  Ora::time_point tartasKezdete_{};  // when the start of an answer now held came
+  BillentyuzetFajta fajta_ = BillentyuzetFajta::Alap;
+  BillentyuzetModok billentyuzetModok_;
   BajtBillentyuzet billentyuzet_{*this};
   std::string kilepo_;         // the exit bytes the signal handlers write
   Visszaallito visszaallito_;  // last member: undone first

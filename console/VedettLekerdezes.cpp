@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "console/Eszkoz.hpp"
+#include "console/TerminfoFajl.hpp"
 
 namespace konzol {
 
@@ -48,7 +49,8 @@ bool Elbukott(int allapot) {
   }
 }
 
-// The lookup did not fail in a child; a child that cannot be made leaves the lookup trusted.
+// The lookup did not fail in a child; where no child can be made, the compiled entry's own
+// bounds hold.
 // SIGCHLD ignored by whoever started us would reap the child before we learn how it ended.
 bool GyermekbenSikerul(const char* term, const std::vector<std::string>& kulcsNevek) {
   struct sigaction alap{};
@@ -62,19 +64,25 @@ bool GyermekbenSikerul(const char* term, const std::vector<std::string>& kulcsNe
   bool megvan = pid > 0;
   while (megvan && waitpid(pid, &allapot, 0) < 0) megvan = errno == EINTR;
   sigaction(SIGCHLD, &volt, nullptr);
-  return !megvan || !Elbukott(allapot);
+  if (!megvan) return BejegyzesEp(term);  // no child: the compiled file read here, with care
+  return !Elbukott(allapot);
+}
+
+[[noreturn]] void Hibas(const char* term) {
+  throw KonzolLeallas{HibasBejegyzesStatusz, std::string("tomb-proba: a TERM=") + term +
+                                                 " terminál terminfo-leírása hibás; próbálja "
+                                                 "másik TERM-mel (például TERM=vt100), vagy "
+                                                 "fordítsa újra a leírást (infocmp, tic)"};
 }
 
 }  // namespace
 
 Kepessegek VedettLekerdez(const char* term, const std::vector<std::string>& kulcsNevek) {
-  if (term != nullptr && *term != '\0' && !GyermekbenSikerul(term, kulcsNevek)) {
-    throw KonzolLeallas{HibasBejegyzesStatusz, std::string("tomb-proba: a TERM=") + term +
-                                                   " terminál terminfo-leírása hibás; próbálja "
-                                                   "másik TERM-mel (például TERM=vt100), vagy "
-                                                   "fordítsa újra a leírást (infocmp, tic)"};
-  }
-  return Lekerdez(term, kulcsNevek);
+  if (term == nullptr || *term == '\0') return Lekerdez(term, kulcsNevek);
+  if (!GyermekbenSikerul(term, kulcsNevek)) Hibas(term);
+  Kepessegek k = Lekerdez(term, kulcsNevek);
+  if (!k.hibas.empty()) Hibas(term);
+  return k;
 }
 
 }  // namespace konzol

@@ -1,13 +1,18 @@
-// The keyboard question's replies read out of the input: each reply found wherever the bytes
-// are cut, every other byte kept in the order it came (keys typed during the wait), the start
-// of a reply held until it is whole or the wait ends; the modes chosen from what came; the
-// wait on a descriptor ending at the sentinel or at end of input.
+// The keyboard question's replies taken out of the input: each reply found wherever the bytes
+// are cut, in 7- and 8-bit form, only the forms asked for, every other byte kept in the order it
+// came (typed keys), the start of a reply held until it is whole or given up; the modes chosen
+// from what came; the way out's wait on a descriptor ending at the sentinel or at end of input.
 #include "console/Billentyuzetmod.hpp"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "console/BillentyuzetKerdes.hpp"
 #endif
 
 #include <string>
@@ -23,8 +28,9 @@ struct Eset {
   std::string bajtok;
   bool protokoll;
   bool kesz;
-  std::string marad;  // what the keys get once the wait is over
+  std::string marad;  // what the keys get, a start of a reply held given up at the end
   bool margok = false;  // the margins may be used
+  bool margoval = true;  // the margins' question was asked
 };
 
 const std::vector<Eset>& Esetek() {
@@ -50,24 +56,28 @@ const std::vector<Eset>& Esetek() {
       {"jelentes billentyuk kozott", "a\x1b[?69;2$yb\x1b[?62c", false, true, "ab", true},
       {"dollar de nem jelentes", "\x1b[?69;2$x\x1b[?62c", false, true, "\x1b[?69;2$x"},
       {"felbemaradt jelentes", "\x1b[?69;2$", false, false, "\x1b[?69;2$"},
+      // The 8-bit forms (CSI as one byte), but a CSI byte after a letter's lead byte is the letter.
+      {"8 bites", "\x9b?0u\x9b?69;2$y\x9b?62;22c", true, true, "", true},
+      {"8 bites vagva", "a\x9b?0ub\x9b?6", true, false, "ab\x9b?6"},
+      {"betu utf8-ban", "\xc5\x9b?0u\x1b[?62c", false, true, "\xc5\x9b?0u"},
+      // Only what was asked: the margins' report without their question is keys.
+      {"margo nem kerdezve", "\x1b[?69;2$y\x1b[?62c", false, true, "\x1b[?69;2$y", false, false},
       // A run of digits longer than any reply is not held back for ever.
       {"tul hosszu", "\x1b[?" + std::string(80, '1'), false, false, "\x1b[?" + std::string(80, '1')},
   };
   return esetek;
 }
 
-// Feeds the pieces, then ends the wait; what came and what the keys got.
+// Feeds the pieces, then gives up what is held; what the keys got.
 std::string Lefuttat(const std::vector<std::string>& darabok, BillentyuzetValasz& v) {
   std::string marad;
-  for (const auto& d : darabok) {
-    v.Etet(d);
-    marad += v.Maradek(false);
-  }
-  return marad + v.Maradek(true);
+  for (const auto& d : darabok) v.Etet(d, marad);
+  v.Felad(marad);
+  return marad;
 }
 
 void Ellenoriz(const Eset& e, const std::vector<std::string>& darabok, const std::string& hogyan) {
-  BillentyuzetValasz v;
+  BillentyuzetValasz v(e.margoval);
   const std::string marad = Lefuttat(darabok, v);
   EXPECT_EQ(marad, e.marad) << e.nev << " " << hogyan;
   EXPECT_EQ(v.Protokoll(), e.protokoll) << e.nev << " " << hogyan;
@@ -86,14 +96,21 @@ TEST(BillentyuzetValasz, EgybenMindenVagasnalEsBajtonkent) {
   }
 }
 
-// The start of a reply is no key yet while the wait goes on; the key read gets it only after.
-TEST(BillentyuzetValasz, ValaszEllejeMegNemBillentyuAmigVarunk) {
-  BillentyuzetValasz v;
-  v.Etet("k\x1b[?6");
-  EXPECT_EQ(v.Maradek(false), "k");
-  v.Etet("2c");
-  EXPECT_EQ(v.Maradek(true), "");
-  EXPECT_TRUE(v.Kesz());
+// The start of a reply is no key yet: what a key could also start (ESC, ESC [, CSI) is marked
+// so, to be given up after a while; past CSI ? it is only a reply's.
+TEST(BillentyuzetValasz, ValaszElejeMegNemBillentyu) {
+  struct {
+    std::string bajtok;
+    bool kulcsLehet;
+  } const esetek[] = {{"\x1b", true}, {"\x1b[", true}, {"\x9b", true}, {"\x1b[?", false}, {"\x9b?6", false}};
+  for (const auto& e : esetek) {
+    BillentyuzetValasz v;
+    std::string marad;
+    v.Etet("k" + e.bajtok, marad);
+    EXPECT_EQ(marad, "k");
+    EXPECT_TRUE(v.Tart());
+    EXPECT_EQ(v.KulcsLehet(), e.kulcsLehet) << testing::PrintToString(e.bajtok);
+  }
 }
 
 TEST(BillentyuzetValaszt, AValaszokSzerint) {
@@ -111,34 +128,50 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
   };
   for (const auto& e : esetek) {
     BillentyuzetValasz v;
-    v.Etet(e.bajtok);
+    std::string marad;
+    v.Etet(e.bajtok, marad);
     EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.xtermSzeru), e.fajta) << testing::PrintToString(e.bajtok);
   }
 }
 
 #ifndef _WIN32  // the wait is the POSIX terminal's
-// The wait on a descriptor: the question written first; what arrived before and after the
-// sentinel's reply kept for the keys; end of input ends the wait at once.
-TEST(BillentyuzetKerdez, AJelzoigOlvasEsABemenetVegenMegall) {
+// The way out's wait, fed one byte per write: a key, the replies byte by byte, a key. The
+// replies are taken, the key before them kept, the one after the sentinel's reply left unread.
+TEST(ValaszokraVar, BajtonkentAJelzoigOlvas) {
   int cso[2];
   ASSERT_EQ(pipe(cso), 0);
-  const std::string jott = "a\x1b[?0u\x1b[?62;22cb";
-  ASSERT_EQ(write(cso[1], jott.data(), jott.size()), static_cast<ssize_t>(jott.size()));
-  std::string irt;
-  BillentyuzetValasz v = konzol::BillentyuzetKerdez(cso[0], false, [&](std::string_view b) { irt += b; });
-  EXPECT_EQ(irt, "\x1b[?u\x1b[c");
+  std::thread iro([&] {
+    for (char c : std::string("a\x1b[?0u\x1b[?62;22cb")) {
+      ASSERT_EQ(write(cso[1], &c, 1), 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  BillentyuzetValasz v(false);
+  char ki[8];
+  const std::size_t n = konzol::ValaszokraVar(cso[0], v, konzol::MonotonUtan(30000), ki, sizeof ki);
+  iro.join();
+  EXPECT_EQ(std::string(ki, n), "a");
   EXPECT_TRUE(v.Protokoll());
   EXPECT_TRUE(v.Kesz());
-  EXPECT_EQ(v.Maradek(true), "ab");
-
-  const std::string felig = "c\x1b[?6";
-  ASSERT_EQ(write(cso[1], felig.data(), felig.size()), static_cast<ssize_t>(felig.size()));
+  char utana = 0;
+  EXPECT_EQ(read(cso[0], &utana, 1), 1);
+  EXPECT_EQ(utana, 'b');
+  close(cso[0]);
   close(cso[1]);
-  irt.clear();
-  BillentyuzetValasz u = konzol::BillentyuzetKerdez(cso[0], true, [&](std::string_view b) { irt += b; });
-  EXPECT_EQ(irt, "\x1b[?u\x1b[?69$p\x1b[c");
-  EXPECT_FALSE(u.Kesz());
-  EXPECT_EQ(u.Maradek(true), felig);
+}
+
+// The other end closed: the wait ends at once, not at its deadline, the start of a reply held.
+TEST(ValaszokraVar, ABemenetVegenAzonnalMegall) {
+  int cso[2];
+  ASSERT_EQ(pipe(cso), 0);
+  ASSERT_EQ(write(cso[1], "c\x1b[?6", 5), 5);
+  close(cso[1]);
+  BillentyuzetValasz v;
+  char ki[8];
+  const std::size_t n = konzol::ValaszokraVar(cso[0], v, konzol::MonotonUtan(600000), ki, sizeof ki);
+  EXPECT_EQ(std::string(ki, n), "c");
+  EXPECT_FALSE(v.Kesz());
+  EXPECT_TRUE(v.Tart());
   close(cso[0]);
 }
 #endif

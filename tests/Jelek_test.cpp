@@ -41,7 +41,7 @@ TEST(JelekDeathTest, VeremTulcsordulaskorIsVisszaadEsSigsegvvelVegzodik) {
         dup2(open(fajl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
         konzol::Visszaallito v;
         konzol::jelek::KilepoBeallit("visszaadva");
-        konzol::jelek::allapot.kepernyo = true;
+        konzol::jelek::KepernyoAtveve(true);
         konzol::jelek::Telepit(v);
         Melyre(0);
       },

@@ -108,12 +108,15 @@ TEST_F(Bejegyzes, KertKulcsok) {
   EXPECT_TRUE(Entry("tomb-sajat").kulcsok.empty());
 }
 
-// The entry and exit bytes: the alternate screen cleared in the default colours; back, the
-// region, margins and colours reset, the screen cleared, the cursor shown, the main screen.
+// The entry and exit bytes, by the entry's own strings (its clear is CSI H CSI J): the
+// alternate screen cleared in the default colours, what goes between (the keyboard question)
+// right after the alternate screen's entry; back, the region, margins and colours reset, the
+// screen cleared, the cursor shown, the main screen.
 TEST_F(Bejegyzes, BelepoEsKilepo) {
   const Kepessegek sajat = Entry("tomb-sajat");
-  EXPECT_EQ(sajat.Belepo(), "\x1b" "7\x1b[?47h\x1b[m\x1b[H\x1b[2J");
-  EXPECT_EQ(sajat.Kilepo(), "\x1b[m\x1b[r\x1b[H\x1b[2J\x1b[?12l\x1b[?25h\x1b[?47l\x1b" "8");
+  EXPECT_EQ(sajat.Belepo(), "\x1b" "7\x1b[?47h\x1b[m\x1b[H\x1b[J");
+  EXPECT_EQ(sajat.Belepo("\x1b[?u"), "\x1b" "7\x1b[?47h\x1b[?u\x1b[m\x1b[H\x1b[J");
+  EXPECT_EQ(sajat.Kilepo(), "\x1b[m\x1b[r\x1b[H\x1b[J\x1b[?12l\x1b[?25h\x1b[?47l\x1b" "8");
   Kepessegek margos;
   margos.MargokkalRajzol();
   EXPECT_EQ(margos.Kilepo(), "\x1b[0m\x1b[r\x1b[?69l\x1b[H\x1b[2J\x1b[?25h\x1b[?1049l");

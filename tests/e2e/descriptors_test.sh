@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Closed standard descriptors: a closed input ends at once with status 1 and a message, a
 # closed output is a failed write (217), a closed error output changes nothing. The program's
-# own descriptors never take 0, 1 or 2, and the terminal is given back each time.
+# own descriptors never take 0, 1 or 2, and the terminal is given back each time. A start that
+# cannot make the descriptors it needs ends with the manual page's status 2 and one line.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -41,4 +42,21 @@ line 7
 expect_read 7 "7(FALSE)"
 keys C-c
 expect_given_back 130 "standard error closed"
+# No descriptor left above the standard three and the lookup's: status 2, one line, the terminal
+# untouched.
+# (Whatever the test's runner left open above 2 is closed first: the loader needs descriptor 3.)
+printf '#!/bin/sh\nexec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- prlimit --nofile=4 "%s"\n' "$(realpath "$PROG")" >"$WORK/fewfds"
+chmod +x "$WORK/fewfds"
+python3 - "$WORK/fewfds" "$WORK/fewfds.err" <<'PY' || fail "too few descriptors"
+import os, sys
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+
+p = Program(sys.argv[1], stderr=os.open(sys.argv[2], os.O_WRONLY | os.O_CREAT | os.O_TRUNC))
+how, wrong = p.wait_exit(), p.given_back()
+p.close()
+said = open(sys.argv[2], encoding="utf-8").read().splitlines()
+ok = how == "exit 2" and not wrong and len(said) == 1 and said[0].startswith("tomb-proba: ")
+sys.exit(None if ok else f"{how}, {wrong}, said {said}, wrote {bytes(p.out)[:80]!r}")
+PY
 echo "ok"

@@ -10,6 +10,7 @@ TI="$WORK/terminfo"
 mkdir -p "$TI"
 
 # xterm's entry under another name, with the changes given as sed expressions.
+# Also: a table of refused entries (a %s template, a corrupt file where no child can be made).
 entry() {
   local name=$1
   shift
@@ -52,6 +53,7 @@ d[at + 8:at + 10] = struct.pack("<h", 160)
 open(f, "wb").write(d)
 PY
 crash=$(TERMINFO=$TI bash -c 'tput -T corrupt kUP5 >/dev/null 2>&1; echo $?' 2>/dev/null)
+((crash < 128)) || export CORRUPT_CRASHES=1
 if ((crash < 128)); then
   echo "note: this libtinfo reads the corrupt entry without crashing"
 else
@@ -79,6 +81,63 @@ p.close()
 sys.exit(None if (how, wrong, bytes(p.out)) == ("exit 1", None, b"") else f"{how}, {wrong}, wrote {bytes(p.out)[:80]!r}")
 PY
 fi
+
+# One table of entries the program refuses or reads with care, run on a pseudo-terminal: a
+# template that takes a string where a number is given (setaf, cup) is a broken entry like the
+# corrupt one; where no child process can be made (RLIMIT_NPROC of 0, for a user other than
+# root), the corrupt file is refused from its own bounds and a whole one is used. Each refusal
+# is one line naming TERM, status 1, nothing written to the terminal; the lookup's child leaves
+# no core file, also under ulimit -c unlimited.
+entry setafs -e 's/\tsetaf=[^,]*,/\tsetaf=\\E[38;5;%p1%sm,/'
+entry cups -e 's/\tcup=[^,]*,/\tcup=\\E[%i%p1%s;%p2%dH,/'
+entry whole
+chmod -R a+rX "$WORK"
+python3 - "$PROG" "$TI" "$WORK" <<'PY' || fail "the entries"
+import os, resource, signal, sys
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+
+prog, ti, work = sys.argv[1:]
+unprivileged = f"{work}/unprivileged"
+with open(unprivileged, "w") as f:  # no child process can be made by this user
+    f.write(f'#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=0 "{prog}"\n')
+os.chmod(unprivileged, 0o755)
+resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+corrupt = os.path.exists(f"{ti}/c/corrupt") and os.environ.get("CORRUPT_CRASHES") == "1"
+# TERM, started as, refused
+entries = [("setafs", prog, True), ("cups", prog, True)] + ([("corrupt", prog, True)] if corrupt else [])
+if os.geteuid() == 0:
+    entries += [("whole", unprivileged, False)] + ([("corrupt", unprivileged, True)] if corrupt else [])
+else:
+    print("note: not root, so no other user to run without child processes; those rows skipped", file=sys.stderr)
+failed = []
+for term, run, refused in entries:
+    err = f"{work}/{term}.err"
+    os.chdir(work)
+    p = Program(run, env={"TERMINFO": ti, "TERM": term}, stderr=os.open(err, os.O_WRONLY | os.O_CREAT | os.O_TRUNC))
+    what = f"{term}{', no child processes' if run != prog else ''}"
+    try:
+        if refused:
+            how, wrong = p.wait_exit(), p.given_back()
+            lines = open(err, encoding="utf-8").read().splitlines()
+            named = len(lines) == 1 and lines[0].startswith("tomb-proba: ") and f"TERM={term}" in lines[0]
+            if how != "exit 1" or wrong or p.out or not named:
+                failed.append(f"{what}: {how}, {wrong}, wrote {bytes(p.out)[:60]!r}, said {lines}")
+        else:
+            p.wait_for(b"e?")
+            os.kill(p.pid, signal.SIGTERM)
+            how = p.wait_exit()
+            if how != "signal SIGTERM" or p.given_back():
+                failed.append(f"{what}: {how}, {p.given_back()}")
+        cores = [f for f in os.listdir(work) if f.startswith("core")]
+        if cores:
+            failed.append(f"{what}: core files {cores}")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
+    finally:
+        p.close()
+sys.exit("\n".join(failed) if failed else 0)
+PY
 
 # Waits until the shell has said Stopped n times in all, the terminal given back.
 stopped() {

@@ -15,8 +15,9 @@ PROG=$1
 source "$(dirname "$0")/lib.sh"
 
 python3 - "$PROG" <<'PY' || fail "the keyboard modes"
-import os, signal, subprocess, sys, time
+import os, re, signal, subprocess, sys, time
 sys.path.insert(0, os.environ["E2E_DIR"])
+from cells import apply
 from ptyprog import Program
 from keymodes import FOUND, Modes
 
@@ -100,10 +101,9 @@ def run(name, term, answer, running, way):
         waits.setdefault(name, []).append(time.monotonic() - started)
         p.wait_for(b"e?71", asked)
         expect_modes(p, running, "running")
-        # The protocol's Esc, with a digit right after it: the line erased at once. Where the
-        # terminal did not answer in time, its answer comes now, too late, and types nothing.
+        # The protocol's Esc, with a digit right after it: the line erased at once.
         since = len(p.out)
-        p.write(b"\x1b[27u" + (b"" if answer else b"\x1b[?0u\x1b[?69;2$y\x1b[?64;1;2c") + b"5\r")
+        p.write(b"\x1b[27u5\r")
         p.wait_for("után:5(FALSE)".encode(), since)
         if way.startswith("Ctrl-Z"):
             since = len(p.out)
@@ -141,6 +141,117 @@ for name, term, answer, running in terminals:
             run(name, term, answer, running, way)
         except AssertionError as e:
             failed.append(f"{name}, {way}: {e}")
+# Played terminals, each answering its own way; the program ends by its last key. The first
+# screen comes at the pause, whatever the answer does; an answer, whenever it comes and however
+# cut, puts its modes in force at once and types nothing; a terminal that reads the question as
+# "restore the cursor" (st), restoring the reverse video it was started in, still gets the
+# default colours before the first screen's first letter.
+PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
+protocol = {**keypad, "alt stack": [1]}
+# name, the answer, seconds after the question, the gaps between its bytes, the modes then
+played = [
+    ("silent", None, 0, None, keypad),
+    ("answering at 400 ms", PROTOCOL, 0.4, None, protocol),
+    ("cut at every byte, 60-70 ms gaps", PROTOCOL, 0, (0.06, 0.07), protocol),
+    ("cut at every byte, late, margins", b"\x1b[?69;2$y\x1b[?62;22c", 0.3, (0.06, 0.07),
+     {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
+    ("8-bit", b"\x9b?0u\x9b?62;22c", 0, None, protocol),
+    ("8-bit, cut at every byte, late", b"\x9b?0u\x9b?62;22c", 0.3, (0.06, 0.07), protocol),
+    ("reading the question as DECRC", PROTOCOL, 0, None, protocol),
+]
+
+
+def after_decrc(out):
+    """The attributes of the first letter drawn after the question, on a terminal that takes the
+    question for DECRC and so restores the reverse video saved when the alternate screen came."""
+    state = {7: True}
+    for m in re.finditer(rb"\x1b\[([0-9;:]*)m|\x1b\[[?>=]?[0-9;]*[ -/]*[@-~]|\x1b[()*+].|\x1b.|([!-~\x80-\xff])", out):
+        if m.group(1) is not None:
+            apply(state, m.group(1).decode())
+        elif m.group(2) is not None:
+            return state
+    return state
+
+
+for name, answer, delay, gap, running in played:
+    p = Program(prog, cols=120, rows=40)
+    try:
+        p.wait_for(XTERM_QUESTION)
+        asked = p.out.find(XTERM_QUESTION) + len(XTERM_QUESTION)
+        if answer and delay:  # the first screen first: nothing waits for the answer
+            p.wait_for("Elem-próba".encode(), asked)
+        if answer:
+            p.play(answer, delay, gap)
+        p.wait_for("Elem-próba".encode(), asked)
+        expect_modes(p, running, name)
+        p.write(b"5\r")
+        p.wait_for("után:5(FALSE)".encode(), asked)
+        p.write(REST)
+        how, wrong = p.wait_exit(), p.given_back()
+        typed = [b for b in (b"?0u", b"?62", b"22c", b"69;", b"\x9b") if b in p.out[asked:]]
+        if how != "exit 0" or wrong or typed:
+            failed.append(f"played, {name}: {how}, {wrong}, typed {typed}")
+        if name.endswith("DECRC") and after_decrc(p.out[asked:]) != {"fg": 30, "bg": 47}:  # black on grey
+            failed.append(f"played, {name}: the first letter in {after_decrc(p.out[asked:])}")
+    except AssertionError as e:
+        failed.append(f"played, {name}: {e}")
+    finally:
+        p.close()
+
+# A deadly signal soon after the question, the answer 50 ms after the signal: the program waits
+# for it before it gives the line discipline back, so the kernel echoes nothing and the next
+# reader of the terminal finds nothing.
+import resource
+resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # SIGQUIT's core: none
+for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGQUIT):
+    for ms in (0, 5, 10, 20):
+        what = f"{sig.name} {ms} ms after the question"
+        p = Program(prog)
+        try:
+            p.wait_for(XTERM_QUESTION)
+            p.pump(ms / 1000)
+            os.kill(p.pid, sig)
+            p.play(PROTOCOL, 0.05)
+            how = p.wait_exit()
+            p.pump(0.1)
+            left = p.out[p.out.rfind(b"\x1b[?1049l"):]
+            if how != f"signal {sig.name}" or b"?0u" in left or b"^[" in left or p.queued():
+                failed.append(f"{what}: {how}, after the end {bytes(left)!r}, {p.queued()} bytes queued")
+        except AssertionError as e:
+            failed.append(f"{what}: {e}")
+        finally:
+            p.close()
+# A stop in the same moments, from a shell of job control, a key typed before the answer: the
+# shell reads nothing of the answer while the program is stopped, and after fg the key is the
+# first one the program reads.
+for ms in (0, 10, 20):
+    what = f"SIGTSTP {ms} ms after the question"
+    p = Program("/usr/bin/dash", env={"TERM": "xterm", "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
+    try:
+        p.wait_for(b"$ ")
+        p.write(b'"$P"\n')
+        p.wait_for(XTERM_QUESTION)
+        p.pump(ms / 1000)
+        os.kill(program_pid(p.pid), signal.SIGTSTP)
+        p.play(b"7" + PROTOCOL, 0.05)
+        p.wait_for(b"Stopped")
+        since = p.out.rfind(b"\x1b[?1049l")
+        p.wait_for(b"$ ", since)
+        p.pump(0.2)
+        if b"?0u" in p.out[since:] or b"^[" in p.out[since:] or b"62;" in p.out[since:]:
+            failed.append(f"{what}: the shell got {bytes(p.out[since:])!r}")
+        since = len(p.out)
+        p.write(b"fg\n")
+        p.wait_for(b"e?7", since)
+        p.write(b"\x03")
+        shell_status(p, 130, since)
+        if p.given_back():
+            failed.append(f"{what}: {p.given_back()}")
+    except AssertionError as e:
+        failed.append(f"{what}: {e}")
+    finally:
+        p.close()
+
 # Nothing is asked where no answer can be read or no screen is drawn: TERM=dumb, and keys that
 # come from elsewhere than the terminal drawn on.
 keys_r, keys_w = os.pipe()

@@ -5,6 +5,7 @@ open after the program ends, so its modes can be read then."""
 import fcntl
 import os
 import pty
+import random
 import re
 import select
 import signal
@@ -104,6 +105,29 @@ class Program:
 
     def write(self, data):
         os.write(self.master, data)
+
+    def play(self, data, delay=0.0, gap=None):
+        """As a terminal answers: data after delay seconds, whole or one byte every gap seconds
+        (a pair: a gap drawn between the two each time); what the program writes meanwhile is
+        taken."""
+        self.pump(delay)
+        if gap is None:
+            self.write(data)
+            return
+        for i in range(len(data)):
+            self.write(data[i:i + 1])
+            self.pump(random.uniform(*gap))
+
+    def queued(self):
+        """The bytes waiting on the terminal for its next reader (FIONREAD), a line not ended
+        among them: counted with the line discipline non-canonical for the moment."""
+        attrs = termios.tcgetattr(self.slave)
+        raw = [*attrs[:3], attrs[3] & ~termios.ICANON, *attrs[4:]]
+        termios.tcsetattr(self.slave, termios.TCSANOW, raw)
+        try:
+            return struct.unpack("i", fcntl.ioctl(self.slave, termios.FIONREAD, b"\0" * 4))[0]
+        finally:
+            termios.tcsetattr(self.slave, termios.TCSANOW, attrs)
 
     def resize(self, cols, rows):
         set_size(self.master, cols, rows)

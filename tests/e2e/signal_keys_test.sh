@@ -3,14 +3,19 @@
 # program's controlling one: the terminal given back, then the same signal on the program.
 # A key set to nothing, or a terminal with its signal keys off, sends nothing: the byte is
 # then an ordinary character (a control, skipped before a number) and the program goes on.
-# The keyboard protocols' forms of the same keys act alike.
+# The keyboard protocols' forms of the same keys act alike. A key is matched on the byte the
+# terminal sent, before the locale's character set is converted: under Latin-2, with intr set to
+# 0xA9 (Š), that byte ends the program and é (0xE9, whose UTF-8 form holds 0xA9) is a letter.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
 python3 - "$PROG" <<'PY' || fail "signal keys"
-import os, signal, sys, termios
+import os, signal, subprocess, sys, termios
 sys.path.insert(0, os.environ["E2E_DIR"])
 from ptyprog import Program
+
+L2 = {"LANG": "hu_HU.ISO-8859-2", "LC_ALL": "", "LC_CTYPE": ""}
+HAS_L2 = "hu_hu.iso88592" in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower()
 
 CC, LFLAG = 6, 3
 
@@ -50,18 +55,24 @@ cases = [
     (False, cc(VINTR=0),          b"\x1b[99;5u",          "goes on"),
     (False, no_isig,              b"\x1b[99;5u",          "goes on"),
     (False, None,                 b"\x1b[99;5:3u",        "goes on"),  # a release
+    # The locale's bytes: é typed and erased, then 7; Š, the intr byte.
+    (False, cc(VINTR=0xA9),       b"\xe9\x08",            "goes on", L2),
+    (False, cc(VINTR=0xA9),       b"\xa9",                "signal SIGINT", L2),
 ]
+if not HAS_L2:
+    print("note: no hu_HU.ISO-8859-2 locale here, its rows skipped", file=sys.stderr)
+    cases = [c for c in cases if len(c) == 4]
 failed = []
-for controlling, modes, typed, want in cases:
-    what = f"{typed!r}, controlling {controlling}, {modes.__name__ if modes else 'default'} modes"
-    p = Program(sys.argv[1], controlling=controlling, modes=modes)
+for controlling, modes, typed, want, *env in cases:
+    what = f"{typed!r}, controlling {controlling}, {modes.__name__ if modes else 'default'} modes{', Latin-2' if env else ''}"
+    p = Program(sys.argv[1], controlling=controlling, modes=modes, env=env[0] if env else None)
     try:
         p.wait_for("e?".encode())
         since = len(p.out)
         p.write(typed)
         if want == "goes on":
             p.write(b"7\r")
-            p.wait_for("e beolvasása után:7(FALSE)".encode(), since)
+            p.wait_for("e beolvasása után:7(FALSE)".encode("iso-8859-2" if env else "utf-8"), since)
             os.kill(p.pid, signal.SIGTERM)
             want = "signal SIGTERM"
         how = p.wait_exit()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The signals that end the program: from the keyboard and by kill, at a prompt and in the
 # middle of drawing; every signal whose default action ends a process. Each gives the terminal
-# back and ends as that signal ends a program.
+# back and ends as that signal ends a program, also on a terminal that stopped reading, where
+# the restore gives up on the exit bytes within its bound.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -70,4 +71,48 @@ keys -l 7
 prompt_rows 7
 keys C-c
 expect_given_back 130 "HUP ignored, then C-c"
+# A terminal that stops reading: resized again and again, the program repaints until its output
+# fills the terminal and it is held in a write. SIGTERM, SIGINT and SIGHUP each still end it,
+# within the restore's bound, its line discipline given back as found.
+python3 - "$PROG" <<'PY' || fail "a terminal that stops reading"
+import os, signal, sys, time
+sys.path.insert(0, os.environ["E2E_DIR"])
+from ptyprog import Program
+
+
+def held(pid):
+    with open(f"/proc/{pid}/wchan") as f:
+        return f.read() not in ("do_sys_poll", "do_select", "0")
+
+
+failed = []
+for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+    p = Program(sys.argv[1])
+    try:
+        p.wait_for(b"e?")
+        for i in range(1000):
+            if held(p.pid):
+                break
+            p.resize(80 + i % 2, 25)
+            time.sleep(0.005)
+        else:
+            raise AssertionError("the terminal never filled")
+        os.kill(p.pid, sig)
+        sent = time.monotonic()
+        for _ in range(100):  # nothing read meanwhile: the terminal stays stuck
+            pid, p.status = os.waitpid(p.pid, os.WNOHANG)
+            if pid:
+                break
+            time.sleep(0.05)
+        else:
+            raise AssertionError("not ended in 5 s")
+        print(f"{sig.name} on a stuck terminal: ended in {(time.monotonic() - sent) * 1000:.0f} ms", file=sys.stderr)
+        if not os.WIFSIGNALED(p.status) or os.WTERMSIG(p.status) != sig or not p.modes_back():
+            failed.append(f"{sig.name}: status {p.status:#x}, modes given back: {p.modes_back()}")
+    except AssertionError as e:
+        failed.append(f"{sig.name}: {e}")
+    finally:
+        p.close()
+sys.exit("\n".join(failed) if failed else 0)
+PY
 echo "ok"

@@ -35,4 +35,10 @@ since=$(stat -c %s "$WORK/bytes")
 keys 5 Return x space x x
 shown '1.:' "$since"
 check entry 4 4
+# Ctrl-C ends the program, and with it script and alacritty (killing alacritty leaves script).
+keys ctrl+c
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$TERM_PID" 2>/dev/null || break
+  sleep 0.1
+done
 echo ok

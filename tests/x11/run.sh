@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make test-x11: the built program in real terminal emulators (xterm, kitty, alacritty) on a
+# make test-x11: the built program in real terminal emulators (xterm, kitty, alacritty, st) on a
 # virtual X display, driven by xdotool. A test that finds its emulator missing skips (77).
 set -uo pipefail
 PROG=${1:?program}

@@ -1,0 +1,127 @@
+// The terminal device's read loop and its writes: standard input and the signals' self-pipe
+// waited on together, the bytes read taken through the answers' reader, the signal keys and the
+// character set. Every poll of the device is here.
+#include "console/TerminalOlvasas.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <utility>
+
+#include <unistd.h>
+
+#include "console/Figyeles.hpp"
+#include "console/Jelek.hpp"
+#include "console/Terminal.hpp"
+#include "console/TerminalModok.hpp"
+
+namespace konzol {
+
+namespace {
+
+// Milliseconds from now to the deadline, rounded up; 0 once it has passed.
+int Hatra(std::chrono::steady_clock::time_point hatarido) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now()).count();
+  return static_cast<int>(std::max<decltype(ms)>(ms, 0));
+}
+
+}  // namespace
+
+void MindetIr(std::string_view bajtok) {
+  while (!bajtok.empty()) {
+    const ssize_t n = write(Ki, bajtok.data(), bajtok.size());
+    if (n > 0) {
+      bajtok.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{Ki, POLLOUT, 0};
+      Figyel(&p, 1, -1);
+    } else {
+      throw KonzolLeallas{IrasHibaStatusz, {}};
+    }
+  }
+}
+
+bool TerminalEszkoz::Bevesz(std::string& hova, std::string_view nyers) {
+  if (!ValaszraVar()) return Atad(hova, nyers);
+  const bool tartott = valasz_.Tart();
+  std::string kulcsok;
+  valasz_.Etet(nyers, kulcsok);
+  if (valasz_.Tart() && (!tartott || !kulcsok.empty())) tartasKezdete_ = Ora::now();
+  Valaszolt();
+  return Atad(hova, kulcsok);
+}
+
+int TerminalEszkoz::TartasHatra() const {
+  if (!ValaszraVar() || !valasz_.KulcsLehet()) return -1;
+  return Hatra(tartasKezdete_ + std::chrono::milliseconds(ValaszTartasMs));
+}
+
+bool TerminalEszkoz::TartottatFelad(std::string& hova) {
+  if (TartasHatra() != 0) return false;
+  std::string kulcsok;
+  valasz_.Felad(kulcsok);
+  return Atad(hova, kulcsok);
+}
+
+void TerminalEszkoz::VarakozasElott() {
+  if (const std::string b = megjelenito_.Varakozas(); !b.empty()) MindetIr(keszlet_.Ki(b));
+}
+
+// A timed wait that a signal interrupts goes on for the time left; a start of an answer held
+// too long ends it as the keys it was.
+Bemenet TerminalEszkoz::Olvas(std::string& hova, int varakozasMs) {
+  const std::size_t volt = hova.size();
+  const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(std::max(varakozasMs, 0));
+  for (;;) {
+    if (jelek::FelfuggesztesKivesz()) Felfuggeszt(false);
+    if (jelek::Ujrarajz() && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
+    if (!megallasElott_.empty()) Atad(hova, std::exchange(megallasElott_, {}));
+    if (TartottatFelad(hova) || hova.size() > volt) return Bemenet::Adat;
+    const int tartas = TartasHatra();
+    int ido = varakozasMs < 0 ? -1 : Hatra(hatarido);
+    if (tartas >= 0 && (ido < 0 || tartas < ido)) ido = tartas;
+    pollfd p[2] = {{Be, POLLIN, 0}, {jelek::Ebreszto(), POLLIN, 0}};
+    const int r = Figyel(p, 2, ido);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return Bemenet::Vege;
+    }
+    if (r == 0) {
+      if (varakozasMs >= 0 && Hatra(hatarido) == 0) return Bemenet::IdoLejart;
+      continue;  // a held start of an answer given up, above
+    }
+    if (p[1].revents != 0) {
+      jelek::CsoUrit();
+      continue;
+    }
+    if ((p[0].revents & POLLNVAL) != 0) return Bemenet::Vege;
+    char puffer[4096];
+    const ssize_t n = read(Be, puffer, sizeof puffer);
+    if (n > 0) {
+      if (Bevesz(hova, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+      continue;  // only answers or signal keys, and the program goes on (a stop, an ignored signal)
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    return Bemenet::Vege;  // end of file, or a terminal that hung up
+  }
+}
+
+// While answers are owed, the pause reads them: the keys typed meanwhile go to the decoder,
+// first in line.
+void TerminalEszkoz::Szunet(int ezredmasodperc) {
+  const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(ezredmasodperc);
+  while (ValaszraVar() && Hatra(hatarido) > 0) {
+    std::string bajtok;
+    const Bemenet r = Olvas(bajtok, Hatra(hatarido));
+    billentyuzet_.Dekodolo().Etet(bajtok);
+    if (r == Bemenet::Vege) break;  // the next read finds it again
+  }
+  const int ms = Hatra(hatarido);
+  timespec hatra{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+  while (nanosleep(&hatra, &hatra) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace konzol
