@@ -108,9 +108,10 @@ void BillentyuzetValasz::Felad(std::string& ki) {
   ki.append(puffer, Elenged(puffer, hossz_));
 }
 
-BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru) {
+BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux) {
   if (valasz.Protokoll()) return BillentyuzetFajta::Protokoll;
   if (valasz.Kesz() && xtermSzeru) return BillentyuzetFajta::Xterm;
+  if (valasz.Kesz() && tmux) return BillentyuzetFajta::Tmux;
   return BillentyuzetFajta::Alap;
 }
 
@@ -119,13 +120,19 @@ BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_vie
   switch (fajta) {
     case BillentyuzetFajta::Alap: break;
     case BillentyuzetFajta::Protokoll:
-      m.be += "\x1b[>1u";  // push: disambiguate escape codes
+      // push: disambiguate escape codes (1) and report alternate keys (4), whose base layout
+      // key tells the place of an Alt chord's key on any layout
+      m.be += "\x1b[>5u";
       m.ki = "\x1b[<u";    // pop
       break;
     case BillentyuzetFajta::Xterm:
       // modifyOtherKeys 2; metaSendsEscape saved (XTSAVE) before it is set, restored after.
       m.be += "\x1b[>4;2m\x1b[?1036s\x1b[?1036h";
       m.ki = "\x1b[?1036r\x1b[>4m";  // leaving the alternate screen resets neither
+      break;
+    case BillentyuzetFajta::Tmux:
+      m.be += "\x1b[>4;1m";
+      m.ki = "\x1b[>4m";
       break;
   }
   m.ki += rmkx;

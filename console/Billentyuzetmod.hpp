@@ -76,11 +76,14 @@ enum class BillentyuzetFajta {
   Alap,       // the keypad's application mode only
   Protokoll,  // the progressive protocol, "disambiguate escape codes" pushed
   Xterm,      // xterm's modifyOtherKeys 2 and metaSendsEscape
+  Tmux,       // tmux's extended keys (modifyOtherKeys 1 in its form), which its extended-keys
+              // option lets through: Ctrl+Tab and the chords the legacy keys cannot tell
 };
 
-// With the protocol's reply, the protocol; else an xterm-like entry on a terminal that answered
-// the sentinel, xterm's modes; else only the keypad's.
-BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru);
+// With the protocol's reply, the protocol; else on a terminal that answered the sentinel,
+// xterm's modes for an xterm-like entry and tmux's extended keys for tmux's; else only the
+// keypad's.
+BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux = false);
 
 // The bytes that set the modes (be) and those that give them back (ki), in reverse order of
 // setting. smkx and rmkx are the entry's keypad strings (maybe empty).

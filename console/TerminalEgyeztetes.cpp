@@ -31,7 +31,7 @@ void TerminalEszkoz::Valaszolt() {
     if (rajzolt_) megjelenito_.Ervenytelenit();
     KilepoFrissit();
   }
-  const BillentyuzetFajta fajta = BillentyuzetValaszt(valasz_, kepessegek_.xtermSzeru);
+  const BillentyuzetFajta fajta = BillentyuzetValaszt(valasz_, kepessegek_.xtermSzeru, kepessegek_.tmux);
   if (fajta != fajta_) {
     fajta_ = fajta;
     const BillentyuzetModok modok =

@@ -118,6 +118,7 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
     std::string bajtok;
     bool xtermSzeru;
     BillentyuzetFajta fajta;
+    bool tmux = false;
   } const esetek[] = {
       {"\x1b[?0u\x1b[?62c", true, BillentyuzetFajta::Protokoll},
       {"\x1b[?0u\x1b[?62c", false, BillentyuzetFajta::Protokoll},
@@ -125,12 +126,14 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
       {"\x1b[?62c", true, BillentyuzetFajta::Xterm},
       {"\x1b[?62c", false, BillentyuzetFajta::Alap},
       {"", true, BillentyuzetFajta::Alap},  // no answer: nothing that needs one
+      {"\x1b[?1;2c", false, BillentyuzetFajta::Tmux, true},
+      {"", false, BillentyuzetFajta::Alap, true},
   };
   for (const auto& e : esetek) {
     BillentyuzetValasz v;
     std::string marad;
     v.Etet(e.bajtok, marad);
-    EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.xtermSzeru), e.fajta) << testing::PrintToString(e.bajtok);
+    EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.xtermSzeru, e.tmux), e.fajta) << testing::PrintToString(e.bajtok);
   }
 }
 

@@ -114,7 +114,7 @@ TEST(TerminalEszkoz, AValaszBarmikorJonNemGepelODeHat) {
     EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0) << e.nev << ": " << allapot;
     Var(master, kapott, "\x1b[?1049l");
     const std::string utana = kapott.substr(kerdes);
-    EXPECT_EQ(utana.find("\x1b[>1u") != std::string::npos, e.protokoll) << e.nev;
+    EXPECT_EQ(utana.find("\x1b[>5u") != std::string::npos, e.protokoll) << e.nev;
     EXPECT_EQ(utana.find("\x1b[<u") != std::string::npos, e.protokoll) << e.nev << ": popped at the end";
     close(cso[0]);
     close(master);

@@ -32,7 +32,7 @@ on_screen = {**FOUND, "alt": True}
 keypad = {**on_screen, "cursor keys": True, "keypad": True}  # xterm's and screen's smkx
 # name, TERM, the terminal's answer (None: none), the modes while the program runs
 terminals = [
-    ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [1]}),
+    ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [5]}),
     ("sentinel only, xterm", "xterm", b"\x1b[?62;22c", {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
     ("margins and sentinel, xterm", "xterm", b"\x1b[?69;2$y\x1b[?62;22c",
      {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
@@ -147,7 +147,7 @@ for name, term, answer, running in terminals:
 # "restore the cursor" (st), restoring the reverse video it was started in, still gets the
 # default colours before the first screen's first letter.
 PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
-protocol = {**keypad, "alt stack": [1]}
+protocol = {**keypad, "alt stack": [5]}
 # name, the answer, seconds after the question, the gaps between its bytes, the modes then
 played = [
     ("silent", None, 0, None, keypad),

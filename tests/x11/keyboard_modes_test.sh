@@ -160,7 +160,7 @@ XTERM=(xterm -geometry 80x25 -e)
 KITTY=(kitty -o remember_window_size=no -o initial_window_width=80c -o initial_window_height=25c
   -o clear_all_shortcuts=yes)
 XTERM_SETS='\033[>4;2m\033[?1036s\033[?1036h'
-KITTY_SETS='\033[>1u'
+KITTY_SETS='\033[>5u'
 # chord, its PC code
 CHORDS=("alt+a 30" "ctrl+Tab 148" "alt+Escape 1" "ctrl+KP_Subtract 142")
 for c in "${CHORDS[@]}"; do
