@@ -9,12 +9,18 @@ namespace {
 constexpr char Esc = '\x1b';
 constexpr char Csi = '\x9b';
 
-// The state a mode's report ("mode;state") gives the margins' mode, 69; 0 for another mode.
-int MargoAllapot(std::string_view parameterek) {
-  constexpr std::string_view Mod = "69;";
-  if (!parameterek.starts_with(Mod) || parameterek.size() != Mod.size() + 1) return 0;
+// The state a mode's report ("mode;state") gives the mode mod; 0 for another mode.
+int ModAllapot(std::string_view parameterek, std::string_view mod) {
+  if (!parameterek.starts_with(mod) || parameterek.size() != mod.size() + 2 || parameterek[mod.size()] != ';') return 0;
   const char c = parameterek.back();
   return c >= '0' && c <= '4' ? c - '0' : 0;
+}
+
+// The first number of a device attributes' reply ("?63;1;2c").
+long ElsoSzam(std::string_view b) {
+  long n = 0;
+  for (std::size_t i = b.find('?') + 1; i < b.size() && b[i] >= '0' && b[i] <= '9' && n < 100000; ++i) n = n * 10 + (b[i] - '0');
+  return n;
 }
 
 }  // namespace
@@ -85,11 +91,16 @@ std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
       return n + Uj(b, ki + n);
     }
     case Talalat::Protokoll: protokoll_ = true; break;
-    case Talalat::Da1: da1_ = true; break;
+    case Talalat::Da1:
+      da1_ = true;
+      osztaly_ = ElsoSzam({tartott_, hossz_});
+      break;
     case Talalat::Mod: {
       const std::string_view b2(tartott_, hossz_);
       const std::size_t eleje = b2.find('?') + 1;
-      if (const int a = MargoAllapot(b2.substr(eleje, hossz_ - 2 - eleje)); a != 0) margoAllapot_ = a;
+      const std::string_view p = b2.substr(eleje, hossz_ - 2 - eleje);
+      if (const int a = ModAllapot(p, "69"); a != 0) margoAllapot_ = a;
+      if (const int a = ModAllapot(p, "1036"); a != 0) metaAllapot_ = a;
       break;
     }
   }
@@ -110,7 +121,7 @@ void BillentyuzetValasz::Felad(std::string& ki) {
 
 BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux) {
   if (valasz.Protokoll()) return BillentyuzetFajta::Protokoll;
-  if (valasz.Kesz() && xtermSzeru) return BillentyuzetFajta::Xterm;
+  if (valasz.Kesz() && (xtermSzeru || valasz.Meta())) return BillentyuzetFajta::Xterm;
   if (valasz.Kesz() && tmux) return BillentyuzetFajta::Tmux;
   return BillentyuzetFajta::Alap;
 }

@@ -19,6 +19,12 @@ inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
 inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
 inline constexpr std::string_view Jelzo = "\x1b[c";
 std::string Kerdes(bool margoval);
+// The second question, of a terminal whose device attributes say it knows mode reports (VT300
+// and on: class 63 or more): whether it has metaSendsEscape (DECRQM of mode 1036), which says
+// it speaks xterm's keyboard modes whatever its entry is called; the sentinel again after it.
+// Never of one that may show the question as text (the Linux console answers class 6).
+inline constexpr std::string_view MetaKerdes = "\x1b[?1036$p\x1b[c";
+inline constexpr long ModKerdoOsztaly = 63;
 // The time a terminal is given to answer on a way out: past it, what it still sends is the
 // shell's (every real terminal tried answers within 150 ms).
 inline constexpr int BillentyuzetVarakozasMs = 200;
@@ -55,6 +61,15 @@ class BillentyuzetValasz {
   // 2 $ y): they may be used, and turning them off at the end gives the terminal back as found.
   // Set by someone else (1), for ever so (3) or not to be set (4), they are left alone.
   bool Margok() const { return margoAllapot_ == 2; }
+  // The class of the terminal in its device attributes' reply (their first number); 0: none.
+  long Osztaly() const { return osztaly_; }
+  // The terminal knows metaSendsEscape (a mode report of 1036 with a state it knows).
+  bool Meta() const { return metaAllapot_ >= 1 && metaAllapot_ <= 4; }
+  // The second question is out: its mode reports are looked for, up to the sentinel again.
+  void MasodikKerdes() {
+    margoval_ = true;
+    da1_ = false;
+  }
 
  private:
   enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod };
@@ -69,6 +84,8 @@ class BillentyuzetValasz {
   bool protokoll_ = false;
   bool da1_ = false;
   int margoAllapot_ = 0;  // the mode's state in the reply; 0: none, or not known to it
+  int metaAllapot_ = 0;   // the same of metaSendsEscape (1036)
+  long osztaly_ = 0;
 };
 
 // The keyboard modes set, by what the terminal answered.
@@ -81,8 +98,8 @@ enum class BillentyuzetFajta {
 };
 
 // With the protocol's reply, the protocol; else on a terminal that answered the sentinel,
-// xterm's modes for an xterm-like entry and tmux's extended keys for tmux's; else only the
-// keypad's.
+// xterm's modes for an xterm-like entry or a terminal that knows metaSendsEscape, and tmux's
+// extended keys for tmux's entry; else only the keypad's.
 BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux = false);
 
 // The bytes that set the modes (be) and those that give them back (ki), in reverse order of

@@ -2,6 +2,7 @@
 // key, and the margins the renderer may scroll within, each with its reset in the exit bytes.
 #include <csignal>
 
+#include "console/BillentyuzetKerdes.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
 #include "console/TerminalOlvasas.hpp"
@@ -41,7 +42,20 @@ void TerminalEszkoz::Valaszolt() {
     KilepoFrissit();
     MindetIr(uj);
   }
-  if (valasz_.Kesz()) jelek::ValaszokMegjottek();
+  if (valasz_.Kesz() && !MasodikKerdes()) jelek::ValaszokMegjottek();
+}
+
+// Once the sentinel's reply says the terminal knows mode reports, and nothing chosen yet says
+// what its keyboard speaks: the second question, owed like the first.
+bool TerminalEszkoz::MasodikKerdes() {
+  if (masodikKerdes_ || fajta_ != BillentyuzetFajta::Alap || kepessegek_.tmux) return false;
+  if (valasz_.Osztaly() < ModKerdoOsztaly) return false;
+  masodikKerdes_ = true;
+  valasz_.MasodikKerdes();
+  valaszHatarido_ = MonotonUtan(BillentyuzetVarakozasMs);
+  jelek::KerdesElkuldve(true);
+  MindetIr(MetaKerdes);
+  return true;
 }
 
 }  // namespace konzol

@@ -137,6 +137,34 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
   }
 }
 
+// The second question, of a terminal by its class: the report of metaSendsEscape after the
+// sentinel's first reply says xterm's modes, whatever the entry; a state it does not know (0)
+// says nothing.
+TEST(BillentyuzetValaszt, AMasodikKerdesreAdottValaszSzerint) {
+  struct {
+    std::string elso, masodik;
+    long osztaly;
+    BillentyuzetFajta fajta;
+  } const esetek[] = {
+      {"\x1b[?63;1;2;29c", "\x1b[?1036;2$y\x1b[?63;1;2;29c", 63, BillentyuzetFajta::Xterm},  // mlterm
+      {"\x9b?64;1c", "\x9b?1036;1$y\x9b?64;1c", 64, BillentyuzetFajta::Xterm},
+      {"\x1b[?63c", "\x1b[?1036;0$y\x1b[?63c", 63, BillentyuzetFajta::Alap},
+      {"\x1b[?63c", "\x1b[?63c", 63, BillentyuzetFajta::Alap},
+      {"\x1b[?6c", "", 6, BillentyuzetFajta::Alap},  // the Linux console, st: not asked
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.elso + e.masodik);
+    BillentyuzetValasz v(false);
+    std::string marad;
+    v.Etet(e.elso, marad);
+    EXPECT_EQ(v.Osztaly(), e.osztaly);
+    v.MasodikKerdes();
+    v.Etet(e.masodik + "k", marad);
+    EXPECT_EQ(marad, "k");  // the reports taken out, the key after them kept
+    EXPECT_EQ(konzol::BillentyuzetValaszt(v, false), e.fajta);
+  }
+}
+
 #ifndef _WIN32  // the wait is the POSIX terminal's
 // The way out's wait, fed one byte per write: a key, the replies byte by byte, a key. The
 // replies are taken, the key before them kept, the one after the sentinel's reply left unread.

@@ -252,6 +252,43 @@ for ms in (0, 10, 20):
     finally:
         p.close()
 
+# Terminals that are not named xterm, asked by what their first answer says: mlterm (class 63,
+# it reports metaSendsEscape) gets xterm's modes after its second answer, however late; one of
+# class 63 that does not know the mode, and one of class 6 such as the Linux console, which is
+# asked nothing more, keep only the keypad's.
+MODE_QUESTION = b"\x1b[?1036$p\x1b[c"
+mlterm_da1 = b"\x1b[?63;1;2;3;4;6;7;15;18;22;29c"
+for name, first, second, running in [
+    ("mlterm", mlterm_da1, b"\x1b[?1036;2$y" + mlterm_da1, {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
+    ("class 63, the mode not known", b"\x1b[?63c", b"\x1b[?1036;0$y\x1b[?63c", keypad),
+    ("class 6", b"\x1b[?6c", None, keypad),
+]:
+    p = Program(prog, env={"TERM": "mlterm"})
+    try:
+        p.wait_for(QUESTION)
+        asked = p.out.find(QUESTION) + len(QUESTION)
+        p.play(first, 0.1)
+        if second:
+            p.wait_for(MODE_QUESTION, asked)
+            p.wait_for("Elem-próba".encode(), asked)
+            p.play(second, 0.3, (0.02, 0.03))
+        p.wait_for("Elem-próba".encode(), asked)
+        p.pump(0.3)
+        expect_modes(p, running, name)
+        if not second and MODE_QUESTION in p.out:
+            failed.append(f"{name}: asked about the mode")
+        p.write(b"5\r")
+        p.wait_for("után:5(FALSE)".encode(), asked)
+        p.write(REST)
+        how, wrong = p.wait_exit(), p.given_back()
+        typed = [b for b in (b"?63", b"$y", b"29c") if b in p.out[asked:].replace(MODE_QUESTION, b"")]
+        if how != "exit 0" or wrong or typed:
+            failed.append(f"{name}: {how}, {wrong}, typed {typed}")
+    except AssertionError as e:
+        failed.append(f"{name}: {e}")
+    finally:
+        p.close()
+
 # Nothing is asked where no answer can be read or no screen is drawn: TERM=dumb, and keys that
 # come from elsewhere than the terminal drawn on.
 keys_r, keys_w = os.pipe()
