@@ -6,7 +6,8 @@
 # erases a line at once, a digit typed right after it not taken for Alt. After the program ends
 # the terminal answers the questions for those modes as it did before the program started.
 # Started from an interactive shell and stopped with Ctrl-Z, it gives the modes back while
-# stopped and sets them again after fg.
+# stopped and sets them again after fg. mlterm, asked what it knows, gets xterm's modes too; in
+# st, as in them, Alt+Tab is Alt+Tab.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 need xterm kitty script od
@@ -173,4 +174,19 @@ done
 # in the protocol's form.
 check stopped XTerm "$XTERM_SETS" '>4;' 5 alt+a 30 "${XTERM[@]}"
 check stopped kitty "$KITTY_SETS" '?0u' 5 ctrl+Tab 148 "${KITTY[@]}"
+# Terminals not named xterm: mlterm, which reports metaSendsEscape when asked, gets xterm's
+# modes; st only the keypad's, where Alt is ESC before the key (Alt+Tab ESC Tab, not the Linux
+# console's Shift+Tab). mlterm's own shortcuts stay as they are: none of these chords is one.
+if command -v mlterm >/dev/null; then
+  for c in "alt+a 30" "ctrl+Tab 148" "alt+Tab 165" "alt+Escape 1"; do
+    set -- $c
+    check direct mlterm "$XTERM_SETS" '?1036;' 5 "$1" "$2" mlterm -e
+  done
+fi
+if command -v stterm >/dev/null; then
+  for c in "alt+a 30" "alt+Tab 165" "ctrl+Left 115"; do
+    set -- $c
+    check direct st-256color '\033[?1h\033=' '?6' 5 "$1" "$2" stterm -g 80x25 -e
+  done
+fi
 echo ok
