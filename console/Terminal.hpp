@@ -4,7 +4,6 @@
 // keys and the stop (TerminalJelKulcsok), the keyboard question's answers
 // (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
 #pragma once
-#include <chrono>
 #include <ctime>
 
 #include "console/BajtBillentyuzet.hpp"
@@ -39,8 +38,6 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   std::optional<Meret> Ujrarajzolas() override;
 
  private:
-  using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
-
   Bemenet Olvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
   // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
   bool JelKulcs(unsigned char b) override {
@@ -83,7 +80,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   BillentyuzetValasz valasz_;
   timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
   std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken
-  Ora::time_point tartasKezdete_{};  // when the start of an answer now held came
+  timespec tartasVege_{};  // when the start of an answer now held is given up
   BillentyuzetFajta fajta_ = BillentyuzetFajta::Alap;
   BillentyuzetModok billentyuzetModok_;
   BajtBillentyuzet billentyuzet_{*this};
