@@ -24,13 +24,12 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
 
   bool Kepernyos() const override { return terminal_; }
   Meret KezdoMeret() const override { return kezdoMeret_; }
-  Bemenet Olvas(Billentyu& hova, int varakozasMs) override { return billentyuzet_.Olvas(hova, varakozasMs); }
+  Bemenet Olvas(Kulcsok& hova, std::span<char> hely, int varakozasMs) override {
+    return billentyuzet_.Olvas(hova, hely, varakozasMs);
+  }
   // The cursor's cell shown as the renderer wants it while a person is waited for.
   void VarakozasElott() override;
   bool Elore() override { return billentyuzet_.Elore(); }
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(hova, legfeljebb);
-  }
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   // The pause; while the keyboard question's answers are owed, they are read meanwhile.
@@ -38,7 +37,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   std::optional<Meret> Ujrarajzolas() override;
 
  private:
-  Bemenet Olvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
+  Bemenet BajtOlvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
   // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
   bool JelKulcs(unsigned char b) override {
     std::string egy;

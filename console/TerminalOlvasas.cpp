@@ -62,7 +62,7 @@ void TerminalEszkoz::VarakozasElott() {
 
 // A timed wait that a signal interrupts goes on for the time left; a start of an answer held
 // too long ends it as the keys it was.
-Bemenet TerminalEszkoz::Olvas(std::string& hova, int varakozasMs) {
+Bemenet TerminalEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
   const std::size_t volt = hova.size();
   const timespec hatarido = MonotonUtan(std::max(varakozasMs, 0));
   for (;;) {
@@ -105,7 +105,7 @@ void TerminalEszkoz::Szunet(int ezredmasodperc) {
   const timespec hatarido = MonotonUtan(ezredmasodperc);
   while (ValaszraVar() && MonotonHatra(hatarido) > 0) {
     std::string bajtok;
-    const Bemenet r = Olvas(bajtok, MonotonHatra(hatarido));
+    const Bemenet r = BajtOlvas(bajtok, MonotonHatra(hatarido));
     billentyuzet_.Dekodolo().Etet(bajtok);
     if (r == Bemenet::Vege) break;  // the next read finds it again
   }

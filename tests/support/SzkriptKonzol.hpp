@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,21 +54,18 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
 
   bool Kepernyos() const override { return terminal_; }
   konzol::Meret KezdoMeret() const override { return meret_; }
-  konzol::Bemenet Olvas(konzol::Billentyu& hova, int varakozasMs) override {
-    return billentyuzet_.Olvas(hova, varakozasMs);
+  konzol::Bemenet Olvas(konzol::Kulcsok& hova, std::span<char> hely, int varakozasMs) override {
+    return billentyuzet_.Olvas(hova, hely, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
   void VarakozasElott() override;
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(hova, legfeljebb);
-  }
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ms) override { szunetMs += ms; }
   std::optional<konzol::Meret> Ujrarajzolas() override;
 
  private:
-  konzol::Bemenet Olvas(std::string& hova, int varakozasMs) override;  // the script's bursts
+  konzol::Bemenet BajtOlvas(std::string& hova, int varakozasMs) override;  // the script's bursts
 
   konzol::Meret meret_;
   bool terminal_;
