@@ -5,6 +5,7 @@
 // (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
 #pragma once
 #include <ctime>
+#include <optional>
 
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Billentyuzetmod.hpp"
@@ -50,6 +51,12 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool TartottatFelad(std::string& hova);
   // Ms until a held start of an answer is given up (-1: none held that a key could start).
   int TartasHatra() const;
+  // The poll's timeout: what is left of the caller's wait (-1: no end), or less where a held
+  // start of an answer is given up sooner.
+  int VarakozasIdo(int varakozasMs, const timespec& hatarido) const;
+  // One read of standard input: Adat when hova grew, Vege at its end; nothing where the wait
+  // goes on (only answers or signal keys came, or the read was interrupted).
+  std::optional<Bemenet> Beolvas(std::string& hova);
   // The signal keys among the bytes, which act at once, the rest converted into hova.
   bool Atad(std::string& hova, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the

@@ -70,15 +70,10 @@ Bemenet TerminalEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
     if (jelek::Ujrarajz() && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
     if (!megallasElott_.empty()) Atad(hova, std::exchange(megallasElott_, {}));
     if (TartottatFelad(hova) || hova.size() > volt) return Bemenet::Adat;
-    const int tartas = TartasHatra();
-    int ido = varakozasMs < 0 ? -1 : MonotonHatra(hatarido);
-    if (tartas >= 0 && (ido < 0 || tartas < ido)) ido = tartas;
     pollfd p[2] = {{Be, POLLIN, 0}, {jelek::Ebreszto(), POLLIN, 0}};
-    const int r = Figyel(p, 2, ido);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return Bemenet::Vege;
-    }
+    const int r = Figyel(p, 2, VarakozasIdo(varakozasMs, hatarido));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return Bemenet::Vege;
     if (r == 0) {
       if (varakozasMs >= 0 && MonotonHatra(hatarido) == 0) return Bemenet::IdoLejart;
       continue;  // a held start of an answer given up, above
@@ -88,15 +83,25 @@ Bemenet TerminalEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
       continue;
     }
     if ((p[0].revents & POLLNVAL) != 0) return Bemenet::Vege;
-    char puffer[4096];
-    const ssize_t n = read(Be, puffer, sizeof puffer);
-    if (n > 0) {
-      if (Bevesz(hova, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
-      continue;  // only answers or signal keys, and the program goes on (a stop, an ignored signal)
-    }
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    return Bemenet::Vege;  // end of file, or a terminal that hung up
+    if (const auto b = Beolvas(hova)) return *b;
   }
+}
+
+int TerminalEszkoz::VarakozasIdo(int varakozasMs, const timespec& hatarido) const {
+  const int tartas = TartasHatra();
+  const int ido = varakozasMs < 0 ? -1 : MonotonHatra(hatarido);
+  return tartas >= 0 && (ido < 0 || tartas < ido) ? tartas : ido;
+}
+
+std::optional<Bemenet> TerminalEszkoz::Beolvas(std::string& hova) {
+  char puffer[4096];
+  const ssize_t n = read(Be, puffer, sizeof puffer);
+  if (n > 0) {
+    if (Bevesz(hova, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+    return std::nullopt;  // only answers or signal keys, and the program goes on (a stop, an ignored signal)
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::nullopt;
+  return Bemenet::Vege;  // end of file, or a terminal that hung up
 }
 
 // While answers are owed, the pause reads them: the keys typed meanwhile go to the decoder,
