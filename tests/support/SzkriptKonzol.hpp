@@ -49,12 +49,14 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   std::vector<std::size_t> bajtokVarasnal;  // kiirt's size at every wait
   std::vector<int> irasokVarasnal;          // the writes made by every wait
   int szunetMs = 0;     // pauses asked for, in all
+  int kulcsOlvasasok = 0;  // the console's key reads (a run or a key each)
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
 
   bool Kepernyos() const override { return terminal_; }
   konzol::Meret KezdoMeret() const override { return meret_; }
   konzol::Bemenet Olvas(konzol::Kulcsok& hova, std::span<char> hely, int varakozasMs) override {
+    ++kulcsOlvasasok;
     return billentyuzet_.Olvas(hova, hely, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
