@@ -28,7 +28,7 @@ endif()
 file(GLOB konzol_forras CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/console/*.cpp)
 if(WIN32)
   list(FILTER konzol_forras EXCLUDE REGEX
-       ".*/(Terminal.*|Megjelenito|KurzorUt|Uresek|Kepessegek|Vezerlok.*|Jelek|Rajzolando|Karakterkeszlet|VedettLekerdezes|BillentyuzetKerdes|Figyeles)\\.cpp$")
+       ".*/(Terminal.*|Megjelenito|KurzorUt|Uresek|Kepessegek|Vezerlok.*|Jelek|Rajzolando|Karakterkeszlet|VedettLekerdezes|BillentyuzetKerdes|Figyeles|TerminfoFajl)\\.cpp$")
 else()
   list(FILTER konzol_forras EXCLUDE REGEX ".*/Windows\\.cpp$")
 endif()

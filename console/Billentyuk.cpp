@@ -323,12 +323,19 @@ std::optional<Billentyu> Dekoder::Lep(std::string_view b, bool& var) {
   return k;
 }
 
-std::size_t Dekoder::Karakterek(char* hova, std::size_t legfeljebb) {
+std::optional<Kulcsok> Dekoder::Kovetkezok(std::span<char> hely, bool idoLejart) {
+  if (idoLejart) lejart_ = true;
+  if (const std::size_t n = Futam(hely); n > 0) return Kulcsok{{hely.data(), n}};
+  if (auto k = Kovetkezo(idoLejart)) return Kulcsok{{}, *k};
+  return std::nullopt;
+}
+
+std::size_t Dekoder::Futam(std::span<char> hely) {
   if (eldobas_) return 0;
-  const std::size_t van = std::min(legfeljebb, puffer_.size() - hol_);
+  const std::size_t van = std::min(hely.size(), puffer_.size() - hol_);
   std::size_t n = 0;
   while (n < van && Nyomtathato(Bajt(puffer_, hol_ + n))) {
-    hova[n] = puffer_[hol_ + n];
+    hely[n] = puffer_[hol_ + n];
     ++n;
   }
   if (n == 0) return 0;
@@ -336,6 +343,5 @@ std::size_t Dekoder::Karakterek(char* hova, std::size_t legfeljebb) {
   Elvesz(n);
   return n;
 }
-
 
 }  // namespace konzol

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,15 @@ struct Billentyu {
   static Billentyu MasodikFele(std::uint8_t kod) { return {kod, kod}; }
   bool Masodik() const { return kar != 0 && kod != 0; }
 };
+
+// Keys as a read gives them: a run of printable ASCII keys (0x20..0x7E) already in hand, taken
+// at once (a paste, a file), or else one key.
+struct Kulcsok {
+  std::string_view futam;  // lasts until the next read
+  Billentyu kulcs{};       // where the run is empty
+};
+
+inline constexpr std::size_t FutamHatar = 64;  // keys of a run taken at once
 
 // PC extended codes of the unmodified keys with no character. The Shift, Ctrl and Alt forms
 // follow the PC's own table (PcKodok.hpp).
@@ -69,15 +79,16 @@ class Dekoder {
   std::optional<Billentyu> Kovetkezo(bool idoLejart = false);
   // Bytes are held that wait for more (a decision that the timeout may settle).
   bool Fuggoben() const { return eldobas_ || hol_ < puffer_.size(); }
-  // The printable ASCII keys (0x20..0x7E) at the front, at most legfeljebb, taken into hova as
-  // Kovetkezo would give them: their count.
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb);
+  // The printable ASCII keys (0x20..0x7E) at the front as one run, at most hely.size() of
+  // them, copied into hely, where there are any (and hely is not empty); else Kovetkezo's key.
+  std::optional<Kulcsok> Kovetkezok(std::span<char> hely, bool idoLejart = false);
   // The last key is a character that a keyboard protocol sent as a sequence (CSI u, CSI 27 ~):
   // the terminal's signal keys are looked for among these as among the bytes.
   bool Protokollbol() const { return protokollbol_; }
 
  private:
   void Elvesz(std::size_t n);  // the first n held bytes are decided
+  std::size_t Futam(std::span<char> hely);  // the printable run at the front, into hely
   // A learned string at the front of b: its key (the bytes taken), or nothing; varni is set
   // while b is the start of one.
   std::optional<Billentyu> Tanultbol(std::string_view b, bool& varni);

@@ -10,25 +10,6 @@
 
 namespace konzol {
 
-int MonotonHatra(const timespec& t) {
-  timespec most{};
-  clock_gettime(CLOCK_MONOTONIC, &most);
-  const long long ns = (static_cast<long long>(t.tv_sec) - most.tv_sec) * 1000000000LL + (t.tv_nsec - most.tv_nsec);
-  return ns <= 0 ? 0 : static_cast<int>((ns + 999999) / 1000000);
-}
-
-timespec MonotonUtan(int ms) {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  t.tv_sec += ms / 1000;
-  t.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
-  if (t.tv_nsec >= 1000000000L) {
-    ++t.tv_sec;
-    t.tv_nsec -= 1000000000L;
-  }
-  return t;
-}
-
 std::size_t ValaszokraVar(int be, BillentyuzetValasz& v, const timespec& hatarido, char* ki, std::size_t hely) {
   std::size_t db = 0;
   while (!v.Kesz()) {

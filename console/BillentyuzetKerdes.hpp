@@ -6,13 +6,9 @@
 #include <ctime>
 
 #include "console/Billentyuzetmod.hpp"
+#include "console/Hatarido.hpp"  // the deadline its callers give
 
 namespace konzol {
-
-// The monotonic clock ms milliseconds from now; the milliseconds from now to t, rounded up, 0
-// once it has passed. Async-signal-safe.
-timespec MonotonUtan(int ms);
-int MonotonHatra(const timespec& t);
 
 // Reads be one byte at a time until v has the sentinel's reply, the monotonic clock reaches
 // hatarido, or the input ends or fails: what comes after the sentinel's reply stays unread, for

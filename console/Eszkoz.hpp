@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,19 +45,18 @@ class Eszkoz {
   virtual bool Kepernyos() const = 0;
   // The screen size when the program starts.
   virtual Meret KezdoMeret() const = 0;
-  // The next key press into hova. Waits at most varakozasMs, or as long as it takes when
-  // negative; IdoLejart also when the screen must be repainted (Ujrarajzolas then says so).
-  // End of input is Bemenet::Vege.
-  virtual Bemenet Olvas(Billentyu& hova, int varakozasMs) = 0;
+  // The next key press into hova.kulcs; or, where hely is not empty, a run of printable ASCII
+  // keys (0x20..0x7E) in hand, at most hely.size(), written into hely for hova.futam, as one
+  // key after another would give them (one key is always right). Waits at most varakozasMs,
+  // or as long as it takes when negative; IdoLejart also when the screen must be repainted
+  // (Ujrarajzolas then says so). End of input is Bemenet::Vege.
+  virtual Bemenet Olvas(Kulcsok& hova, std::span<char> hely, int varakozasMs) = 0;
   // A wait for a person begins, the screen up to date: what the device shows only then (the
   // cell under the cursor, drawn as the renderer wants it there). The console calls it just
   // before such a wait, so that reading need write nothing.
   virtual void VarakozasElott() {}
   // A key typed ahead is already in hand: the screen can wait until they run out.
   virtual bool Elore() = 0;
-  // Keys in hand that are printable ASCII characters (0x20..0x7E), at most legfeljebb, taken
-  // into hova at once as Olvas would give them one by one: their count. None is always right.
-  virtual std::size_t Karakterek(char* /*hova*/, std::size_t /*legfeljebb*/) { return 0; }
   // Shows the model: the rows it marks changed and its scrolls since the last frame, which it
   // then takes (Kepernyo::Atvesz). A failed write is KonzolLeallas with IrasHibaStatusz.
   virtual void Megjelenit(Kepernyo& kepernyo) = 0;

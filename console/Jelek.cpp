@@ -9,6 +9,7 @@
 
 #include "console/BillentyuzetKerdes.hpp"
 #include "console/Figyeles.hpp"
+#include "console/Hatarido.hpp"
 
 namespace konzol::jelek {
 

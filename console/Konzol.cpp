@@ -78,64 +78,54 @@ bool Konzol::HibaKivesz() {
   return volt;
 }
 
-Billentyu Konzol::Kovetkezo() {
+// An owed extended code first; after a CR, an LF that came with it is part of it.
+Kulcsok Konzol::Kovetkezok(std::span<char> hely) {
   if (fuggoKod_) {
     const auto kod = *fuggoKod_;
     fuggoKod_.reset();
-    return Billentyu::MasodikFele(kod);
+    return {{}, Billentyu::MasodikFele(kod)};
   }
   if (crUtan_) {
     // CR LF arriving together is one line end, as files and pipes write it.
     crUtan_ = false;
-    const auto kesz = KeszBillentyu();
-    if (kesz && *kesz != Billentyu::Karakter(U'\n')) return Emlekez(*kesz);
+    const auto kesz = Keszek(hely);
+    if (kesz && (!kesz->futam.empty() || kesz->kulcs != Billentyu::Karakter(U'\n'))) return Emlekez(*kesz);
   }
-  return Emlekez(VarBillentyu());
+  return Emlekez(Varakozva(hely));
 }
 
 // A run where the device has one in hand, else one key: the line editor's one call a key.
 Kulcsok Konzol::Kovetkezok(std::size_t legfeljebb) {
-  const std::size_t n = legfeljebb == 0 ? 0 : Karakterek(futam_.data(), std::min(legfeljebb, futam_.size()));
-  if (n > 0) return {std::string_view(futam_.data(), n)};
-  return {{}, Kovetkezo()};
+  return Kovetkezok(std::span<char>(futam_.data(), std::min(legfeljebb, futam_.size())));
 }
 
-// Printable keys: none is the LF of a CR LF, nor has an extended code to wait behind.
-std::size_t Konzol::Karakterek(char* hova, std::size_t legfeljebb) {
-  if (fuggoKod_) return 0;
-  const std::size_t n = eszkoz_.Karakterek(hova, legfeljebb);
-  elore_ = eszkoz_.Elore();
-  if (n > 0) crUtan_ = false;
-  return n;
+Kulcsok Konzol::Emlekez(Kulcsok k) {
+  crUtan_ = k.futam.empty() && k.kulcs == Billentyu::Karakter(U'\r');
+  return k;
 }
 
-Billentyu Konzol::Emlekez(Billentyu b) {
-  crUtan_ = b == Billentyu::Karakter(U'\r');
-  return b;
-}
-
-std::optional<Billentyu> Konzol::KeszBillentyu() {
-  Billentyu b;
-  if (Olvas(b, 0) == Bemenet::Adat) return b;
+std::optional<Kulcsok> Konzol::Keszek(std::span<char> hely) {
+  Kulcsok k;
+  if (Olvas(k, hely, 0) == Bemenet::Adat) return k;
   return std::nullopt;
 }
 
-Billentyu Konzol::VarBillentyu() {
+Kulcsok Konzol::Varakozva(std::span<char> hely) {
   for (;;) {
-    Billentyu b;
-    if (eszkoz_.Elore() && Olvas(b, 0) == Bemenet::Adat) return b;
+    Kulcsok k;
+    if (eszkoz_.Elore() && Olvas(k, hely, 0) == Bemenet::Adat) return k;
     Kiurit();  // whatever waits for a person is on the screen first
     Ujrarajzol();
     eszkoz_.VarakozasElott();
-    const Bemenet r = Olvas(b, -1);
-    if (r == Bemenet::Adat) return b;
+    const Bemenet r = Olvas(k, hely, -1);
+    if (r == Bemenet::Adat) return k;
     if (r == Bemenet::Vege) throw KonzolLeallas{BemenetVegeStatusz, "tomb-proba: a bemenet véget ért"};
   }
 }
 
 // A read, and whether keys are left in hand after it: the output side takes that from here.
-Bemenet Konzol::Olvas(Billentyu& b, int varakozasMs) {
-  const Bemenet r = eszkoz_.Olvas(b, varakozasMs);
+Bemenet Konzol::Olvas(Kulcsok& k, std::span<char> hely, int varakozasMs) {
+  const Bemenet r = eszkoz_.Olvas(k, hely, varakozasMs);
   elore_ = eszkoz_.Elore();
   return r;
 }

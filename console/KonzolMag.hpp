@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,17 +44,18 @@ class Konzol final : private BillentyuForras, private Visszhang {
 
  private:
   Kulcsok Kovetkezok(std::size_t legfeljebb) override;  // BillentyuForras
-  Billentyu Kovetkezo();  // blocks for the next key
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb);
+  // The next keys, waited for: a run into hely where there is one in hand, else one key.
+  Kulcsok Kovetkezok(std::span<char> hely);
+  Billentyu Kovetkezo() { return Kovetkezok(std::span<char>{}).kulcs; }  // one key, waited for
   void Visszhangoz(char32_t k) override;  // Visszhang: the echo of line editing
   void VisszhangozTobb(std::string_view ascii) override;
   void Visszatorol(std::size_t n) override;
   void Sorvege() override;
 
-  Billentyu Emlekez(Billentyu b);
-  std::optional<Billentyu> KeszBillentyu();  // a key that needs no wait, if there is one
-  Billentyu VarBillentyu();                  // waits as long as it takes
-  Bemenet Olvas(Billentyu& b, int varakozasMs);
+  Kulcsok Emlekez(Kulcsok k);
+  std::optional<Kulcsok> Keszek(std::span<char> hely);  // keys that need no wait, if any
+  Kulcsok Varakozva(std::span<char> hely);               // waits as long as it takes
+  Bemenet Olvas(Kulcsok& k, std::span<char> hely, int varakozasMs);
   void Ujrarajzol();                         // the whole screen again, if the device asks
   void Frissit();  // makes the change visible, unless typed-ahead keys are still to come
 

@@ -9,13 +9,6 @@
 
 namespace konzol {
 
-// Keys as the line editor takes them: a run of printable ASCII keys (0x20..0x7E) already in
-// hand, taken at once (a paste, a file), or else one key.
-struct Kulcsok {
-  std::string_view futam;  // lasts until the next call
-  Billentyu kulcs{};       // where the run is empty
-};
-
 // Where typed keys come from.
 class BillentyuForras {
  public:
@@ -43,7 +36,6 @@ class Visszhang {
 };
 
 inline constexpr std::size_t SorHatar = 254;  // characters a typed line may hold
-inline constexpr std::size_t FutamHatar = 64;  // keys of a run taken at once
 
 class SorOlvaso {
  public:

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "console/BillentyuzetKerdes.hpp"
+#include "console/Hatarido.hpp"
 #include "console/Jelek.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "console/TerminalModok.hpp"

@@ -4,8 +4,8 @@
 // keys and the stop (TerminalJelKulcsok), the keyboard question's answers
 // (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
 #pragma once
-#include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "console/BajtBillentyuzet.hpp"
 #include "console/Billentyuzetmod.hpp"
@@ -25,13 +25,12 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
 
   bool Kepernyos() const override { return terminal_; }
   Meret KezdoMeret() const override { return kezdoMeret_; }
-  Bemenet Olvas(Billentyu& hova, int varakozasMs) override { return billentyuzet_.Olvas(hova, varakozasMs); }
+  Bemenet Olvas(Kulcsok& hova, std::span<char> hely, int varakozasMs) override {
+    return billentyuzet_.Olvas(hova, hely, varakozasMs);
+  }
   // The cursor's cell shown as the renderer wants it while a person is waited for.
   void VarakozasElott() override;
   bool Elore() override { return billentyuzet_.Elore(); }
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(hova, legfeljebb);
-  }
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   // The pause; while the keyboard question's answers are owed, they are read meanwhile.
@@ -39,9 +38,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   std::optional<Meret> Ujrarajzolas() override;
 
  private:
-  using Ora = std::chrono::steady_clock;  // monotonic: a clock set meanwhile does not count
-
-  Bemenet Olvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
+  Bemenet BajtOlvas(std::string& hova, int varakozasMs) override;  // BajtForras: standard input
   // The same check as the bytes read: Atad acts on a signal key and keeps any other byte.
   bool JelKulcs(unsigned char b) override {
     std::string egy;
@@ -54,6 +51,12 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool TartottatFelad(std::string& hova);
   // Ms until a held start of an answer is given up (-1: none held that a key could start).
   int TartasHatra() const;
+  // The poll's timeout: what is left of the caller's wait (-1: no end), or less where a held
+  // start of an answer is given up sooner.
+  int VarakozasIdo(int varakozasMs, const timespec& hatarido) const;
+  // One read of standard input: Adat when hova grew, Vege at its end; nothing where the wait
+  // goes on (only answers or signal keys came, or the read was interrupted).
+  std::optional<Bemenet> Beolvas(std::string& hova);
   // The signal keys among the bytes, which act at once, the rest converted into hova.
   bool Atad(std::string& hova, std::string_view bajtok);
   // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped (from the key, as the
@@ -85,7 +88,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   BillentyuzetValasz valasz_;
   timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
   std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken
-  Ora::time_point tartasKezdete_{};  // when the start of an answer now held came
+  timespec tartasVege_{};  // when the start of an answer now held is given up
   BillentyuzetFajta fajta_ = BillentyuzetFajta::Alap;
   BillentyuzetModok billentyuzetModok_;
   BajtBillentyuzet billentyuzet_{*this};

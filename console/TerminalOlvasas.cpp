@@ -11,21 +11,12 @@
 #include <unistd.h>
 
 #include "console/Figyeles.hpp"
+#include "console/Hatarido.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
 #include "console/TerminalModok.hpp"
 
 namespace konzol {
-
-namespace {
-
-// Milliseconds from now to the deadline, rounded up; 0 once it has passed.
-int Hatra(std::chrono::steady_clock::time_point hatarido) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now()).count();
-  return static_cast<int>(std::max<decltype(ms)>(ms, 0));
-}
-
-}  // namespace
 
 void MindetIr(std::string_view bajtok) {
   while (!bajtok.empty()) {
@@ -48,14 +39,14 @@ bool TerminalEszkoz::Bevesz(std::string& hova, std::string_view nyers) {
   const bool tartott = valasz_.Tart();
   std::string kulcsok;
   valasz_.Etet(nyers, kulcsok);
-  if (valasz_.Tart() && (!tartott || !kulcsok.empty())) tartasKezdete_ = Ora::now();
+  if (valasz_.Tart() && (!tartott || !kulcsok.empty())) tartasVege_ = MonotonUtan(ValaszTartasMs);
   Valaszolt();
   return Atad(hova, kulcsok);
 }
 
 int TerminalEszkoz::TartasHatra() const {
   if (!ValaszraVar() || !valasz_.KulcsLehet()) return -1;
-  return Hatra(tartasKezdete_ + std::chrono::milliseconds(ValaszTartasMs));
+  return MonotonHatra(tartasVege_);
 }
 
 bool TerminalEszkoz::TartottatFelad(std::string& hova) {
@@ -71,25 +62,20 @@ void TerminalEszkoz::VarakozasElott() {
 
 // A timed wait that a signal interrupts goes on for the time left; a start of an answer held
 // too long ends it as the keys it was.
-Bemenet TerminalEszkoz::Olvas(std::string& hova, int varakozasMs) {
+Bemenet TerminalEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
   const std::size_t volt = hova.size();
-  const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(std::max(varakozasMs, 0));
+  const timespec hatarido = MonotonUtan(std::max(varakozasMs, 0));
   for (;;) {
     if (jelek::FelfuggesztesKivesz()) Felfuggeszt(false);
     if (jelek::Ujrarajz() && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
     if (!megallasElott_.empty()) Atad(hova, std::exchange(megallasElott_, {}));
     if (TartottatFelad(hova) || hova.size() > volt) return Bemenet::Adat;
-    const int tartas = TartasHatra();
-    int ido = varakozasMs < 0 ? -1 : Hatra(hatarido);
-    if (tartas >= 0 && (ido < 0 || tartas < ido)) ido = tartas;
     pollfd p[2] = {{Be, POLLIN, 0}, {jelek::Ebreszto(), POLLIN, 0}};
-    const int r = Figyel(p, 2, ido);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return Bemenet::Vege;
-    }
+    const int r = Figyel(p, 2, VarakozasIdo(varakozasMs, hatarido));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return Bemenet::Vege;
     if (r == 0) {
-      if (varakozasMs >= 0 && Hatra(hatarido) == 0) return Bemenet::IdoLejart;
+      if (varakozasMs >= 0 && MonotonHatra(hatarido) == 0) return Bemenet::IdoLejart;
       continue;  // a held start of an answer given up, above
     }
     if (p[1].revents != 0) {
@@ -97,28 +83,38 @@ Bemenet TerminalEszkoz::Olvas(std::string& hova, int varakozasMs) {
       continue;
     }
     if ((p[0].revents & POLLNVAL) != 0) return Bemenet::Vege;
-    char puffer[4096];
-    const ssize_t n = read(Be, puffer, sizeof puffer);
-    if (n > 0) {
-      if (Bevesz(hova, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
-      continue;  // only answers or signal keys, and the program goes on (a stop, an ignored signal)
-    }
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    return Bemenet::Vege;  // end of file, or a terminal that hung up
+    if (const auto b = Beolvas(hova)) return *b;
   }
+}
+
+int TerminalEszkoz::VarakozasIdo(int varakozasMs, const timespec& hatarido) const {
+  const int tartas = TartasHatra();
+  const int ido = varakozasMs < 0 ? -1 : MonotonHatra(hatarido);
+  return tartas >= 0 && (ido < 0 || tartas < ido) ? tartas : ido;
+}
+
+std::optional<Bemenet> TerminalEszkoz::Beolvas(std::string& hova) {
+  char puffer[4096];
+  const ssize_t n = read(Be, puffer, sizeof puffer);
+  if (n > 0) {
+    if (Bevesz(hova, {puffer, static_cast<std::size_t>(n)})) return Bemenet::Adat;
+    return std::nullopt;  // only answers or signal keys, and the program goes on (a stop, an ignored signal)
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::nullopt;
+  return Bemenet::Vege;  // end of file, or a terminal that hung up
 }
 
 // While answers are owed, the pause reads them: the keys typed meanwhile go to the decoder,
 // first in line.
 void TerminalEszkoz::Szunet(int ezredmasodperc) {
-  const Ora::time_point hatarido = Ora::now() + std::chrono::milliseconds(ezredmasodperc);
-  while (ValaszraVar() && Hatra(hatarido) > 0) {
+  const timespec hatarido = MonotonUtan(ezredmasodperc);
+  while (ValaszraVar() && MonotonHatra(hatarido) > 0) {
     std::string bajtok;
-    const Bemenet r = Olvas(bajtok, Hatra(hatarido));
+    const Bemenet r = BajtOlvas(bajtok, MonotonHatra(hatarido));
     billentyuzet_.Dekodolo().Etet(bajtok);
     if (r == Bemenet::Vege) break;  // the next read finds it again
   }
-  const int ms = Hatra(hatarido);
+  const int ms = MonotonHatra(hatarido);
   timespec hatra{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
   while (nanosleep(&hatra, &hatra) != 0 && errno == EINTR) {
   }

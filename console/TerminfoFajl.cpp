@@ -3,11 +3,13 @@
 #include "console/TerminfoFajl.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace konzol {
 
@@ -89,15 +91,34 @@ bool TerminfoEp(std::string_view fajl) {
 
 namespace {
 
+// The whole file through the descriptor alone (nothing here may need more of the C++ library
+// than a POSIX system gives), read no further than one byte past FajlHatar: a larger file (a
+// device, say) then fails the size check.
+bool Beolvas(const std::string& ut, std::string& ki) {
+  const int fd = open(ut.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  ki.clear();
+  char puffer[4096];
+  bool ep = true;
+  while (ki.size() <= FajlHatar) {
+    const ssize_t n = read(fd, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ep = n == 0;
+      break;
+    }
+    ki.append(puffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return ep;
+}
+
 // The file of term under folder dir, by its first letter or that letter's hex code.
 bool Keres(const std::string& dir, const std::string& term, std::string& ki) {
   static constexpr char Hex[] = "0123456789abcdef";
   const auto e = static_cast<unsigned char>(term[0]);
   for (const std::string& alt : {std::string(1, term[0]), std::string{Hex[e >> 4], Hex[e & 15]}}) {
-    std::ifstream f(dir + "/" + alt + "/" + term, std::ios::binary);
-    if (!f) continue;
-    ki.assign(std::istreambuf_iterator<char>(f), {});
-    return true;
+    if (Beolvas(dir + "/" + alt + "/" + term, ki)) return true;
   }
   return false;
 }

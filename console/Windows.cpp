@@ -185,13 +185,14 @@ bool WindowsEszkoz::Esemenyek() {
   return true;
 }
 
-Bemenet WindowsEszkoz::Olvas(Billentyu& cel, int varakozasMs) {
-  if (!konzolBe_) return billentyuzet_.Olvas(cel, varakozasMs);
+// The console's keys come one at a time; a pipe's or a file's as the byte keyboard gives them.
+Bemenet WindowsEszkoz::Olvas(Kulcsok& hova, std::span<char> hely, int varakozasMs) {
+  if (!konzolBe_) return billentyuzet_.Olvas(hova, hely, varakozasMs);
   MegszakitasraKilep();
   const ULONGLONG hatar = GetTickCount64() + static_cast<ULONGLONG>(std::max(varakozasMs, 0));
   for (;;) {
     if (!kulcsok_.empty()) {
-      cel = kulcsok_.front();
+      hova = {{}, kulcsok_.front()};
       kulcsok_.pop_front();
       return Bemenet::Adat;
     }
@@ -222,7 +223,7 @@ bool WindowsEszkoz::Elore() {
   return !kulcsok_.empty();
 }
 
-Bemenet WindowsEszkoz::Olvas(std::string& cel, int varakozasMs) {
+Bemenet WindowsEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
   // A pipe can be asked how much waits in it; a file or a device always answers a read at once.
   if (GetFileType(be_) == FILE_TYPE_PIPE && varakozasMs >= 0) {
     const ULONGLONG hatar = GetTickCount64() + static_cast<ULONGLONG>(varakozasMs);
@@ -236,7 +237,7 @@ Bemenet WindowsEszkoz::Olvas(std::string& cel, int varakozasMs) {
   char puffer[4096];
   DWORD n = 0;
   if (!ReadFile(be_, puffer, sizeof puffer, &n, nullptr) || n == 0) return Bemenet::Vege;
-  cel.append(puffer, n);
+  hova.append(puffer, n);
   return Bemenet::Adat;
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
 
   bool Kepernyos() const override { return konzolKi_; }
   Meret KezdoMeret() const override { return keret_.Meretje(); }
-  Bemenet Olvas(Billentyu& cel, int varakozasMs) override;
+  Bemenet Olvas(Kulcsok& hova, std::span<char> hely, int varakozasMs) override;
   bool Elore() override;
   void Megjelenit(Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
@@ -40,7 +41,7 @@ class WindowsEszkoz final : public Eszkoz, private BajtForras {
   void Megszakitas();
 
  private:
-  Bemenet Olvas(std::string& cel, int varakozasMs) override;  // BajtForras: a pipe or a file
+  Bemenet BajtOlvas(std::string& hova, int varakozasMs) override;  // BajtForras: a pipe or a file
   void Atvesz();           // the window's place, size and cells, the cursor; raw key input
   bool Esemenyek();        // the waiting input records into kulcsok_; false when reading fails
   void Kurzor(const Kepernyo& k);

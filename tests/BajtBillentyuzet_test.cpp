@@ -18,9 +18,9 @@ using konzol::Billentyu;
 class Forras final : public konzol::BajtForras {
  public:
   explicit Forras(std::string bajtok) : bajtok_(std::move(bajtok)) {}
-  konzol::Bemenet Olvas(std::string& cel, int /*varakozasMs*/) override {
+  konzol::Bemenet BajtOlvas(std::string& hova, int /*varakozasMs*/) override {
     if (bajtok_.empty()) return konzol::Bemenet::Vege;
-    cel += std::exchange(bajtok_, {});
+    hova += std::exchange(bajtok_, {});
     return konzol::Bemenet::Adat;
   }
   bool JelKulcs(unsigned char b) override {
@@ -37,12 +37,30 @@ TEST(BajtBillentyuzet, AProtokollJelbillentyujetAForrasVizsgalja) {
   Forras f("a\033[99;5u\x03\033[27;5;99~\033[113u\033[97;5ub");
   konzol::BajtBillentyuzet k(f);
   std::vector<Billentyu> kapott;
-  Billentyu b;
-  while (k.Olvas(b, -1) == konzol::Bemenet::Adat) kapott.push_back(b);
+  konzol::Kulcsok b;
+  while (k.Olvas(b, {}, -1) == konzol::Bemenet::Adat) kapott.push_back(b.kulcs);
   // The byte 3 is the source's to check before it hands the bytes on: it is a key here.
   EXPECT_EQ(kapott, (std::vector<Billentyu>{Billentyu::Karakter(U'a'), Billentyu::Karakter(3),
                                             Billentyu::Karakter(1), Billentyu::Karakter(U'b')}));
   EXPECT_EQ(f.felkinalt, std::string("\x03\x03q\x01"));
+}
+
+// With room for a run, the printable keys in hand come at once; a protocol's signal key between
+// two runs still acts and is gone.
+TEST(BajtBillentyuzet, FutamokEsKozottukJelbillentyu) {
+  Forras f("xy\033[113uz\r");
+  konzol::BajtBillentyuzet k(f);
+  std::vector<std::string> futamok;
+  std::vector<Billentyu> kulcsok;
+  char hely[8];
+  konzol::Kulcsok b;
+  while (k.Olvas(b, hely, -1) == konzol::Bemenet::Adat) {
+    if (b.futam.empty()) kulcsok.push_back(b.kulcs);
+    else futamok.emplace_back(b.futam);
+  }
+  EXPECT_EQ(futamok, (std::vector<std::string>{"xy", "z"}));
+  EXPECT_EQ(kulcsok, (std::vector<Billentyu>{Billentyu::Karakter(U'\r')}));
+  EXPECT_EQ(f.felkinalt, "q");
 }
 
 }  // namespace

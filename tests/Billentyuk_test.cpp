@@ -688,17 +688,11 @@ Kulcsok FutamokkalGyujt(bool terminal, const std::vector<std::string>& darabok) 
   Kulcsok ki;
   for (const auto& s : darabok) {
     d.Etet(s);
-    for (;;) {
-      char futam[3];
-      const std::size_t n = d.Karakterek(futam, sizeof futam);
-      for (std::size_t i = 0; i < n; ++i) ki.push_back(K(static_cast<unsigned char>(futam[i])));
-      if (n > 0) {
-        EXPECT_FALSE(d.Protokollbol());  // no run is a signal key from a protocol's sequence
-        continue;
-      }
-      const auto k = d.Kovetkezo();
-      if (!k) break;
-      ki.push_back(*k);
+    char futam[3];
+    while (const auto k = d.Kovetkezok(futam)) {
+      for (const char c : k->futam) ki.push_back(K(static_cast<unsigned char>(c)));
+      if (k->futam.empty()) ki.push_back(k->kulcs);
+      else EXPECT_FALSE(d.Protokollbol());  // no run is a signal key from a protocol's sequence
     }
   }
   return ki;

@@ -142,6 +142,15 @@ TEST(Fuggo, ElorGepeltSorokEgyIrasban) {
   EXPECT_EQ(Elso(kt.Sorok(), 4), (Sorok{"e?1", "e?2", "e?3", ""}));
 }
 
+// A pasted line comes up the keys' one road in runs: a read for its printable keys, one for its
+// Enter, not one a key; the line is the same as typed key by key.
+TEST(Fuggo, BeillesztettSorFutamokban) {
+  SzkriptKonzol kt{"12" + std::string(58, ' ') + "\r"};
+  EXPECT_EQ(Olvas().ertek, 12);
+  EXPECT_EQ(kt.eszkoz.kulcsOlvasasok, 2);
+  EXPECT_EQ(Elso(kt.Sorok(), 2), (Sorok{"12", ""}));
+}
+
 // A terminal that grows on one side only: the next window call sees that side's new size.
 TEST(Ablak, EgyikIranybanNovekvoTerminal) {
   struct Eset {

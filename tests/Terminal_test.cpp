@@ -51,9 +51,9 @@ bool Var(int master, std::string& kapott, std::string_view mit) {
   try {
     auto eszkoz = konzol::RendszerEszkoz({.teljesKepernyo = true, .bemenetKell = true});
     eszkoz->Szunet(100);
-    konzol::Billentyu b;
-    if (eszkoz->Olvas(b, -1) != konzol::Bemenet::Adat) _exit(2);
-    [[maybe_unused]] auto n = write(cso, &b.kar, sizeof b.kar);
+    konzol::Kulcsok k;
+    if (eszkoz->Olvas(k, {}, -1) != konzol::Bemenet::Adat) _exit(2);
+    [[maybe_unused]] auto n = write(cso, &k.kulcs.kar, sizeof k.kulcs.kar);
   } catch (...) {
     _exit(3);
   }

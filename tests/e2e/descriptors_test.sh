@@ -42,6 +42,12 @@ line 7
 expect_read 7 "7(FALSE)"
 keys C-c
 expect_given_back 130 "standard error closed"
+# A sanitizer checks memory through a pipe of its own, which it cannot make here: the row is for
+# the program as it ships.
+if ldd "$PROG" 2>/dev/null | grep -q 'lib[at]san\|libubsan'; then
+  echo "ok (too few descriptors skipped: a sanitizer build)"
+  exit 0
+fi
 # No descriptor left above the standard three and the lookup's: status 2, one line, the terminal
 # untouched.
 # (Whatever the test's runner left open above 2 is closed first: the loader needs descriptor 3.)

@@ -100,7 +100,10 @@ from ptyprog import Program
 prog, ti, work = sys.argv[1:]
 unprivileged = f"{work}/unprivileged"
 with open(unprivileged, "w") as f:  # no child process can be made by this user
-    f.write(f'#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=0 "{prog}"\n')
+    # (A sanitizer's leak check stops the world from a thread of its own, which cannot be made
+    # here either: off for this user's runs.)
+    f.write('#!/bin/sh\nexport ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"\n'
+            f'exec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=0 "{prog}"\n')
 os.chmod(unprivileged, 0o755)
 resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 corrupt = os.path.exists(f"{ti}/c/corrupt") and os.environ.get("CORRUPT_CRASHES") == "1"

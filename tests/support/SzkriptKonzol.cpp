@@ -30,7 +30,7 @@ SzkriptEszkoz::SzkriptEszkoz(konzol::Meret meret, bool terminal, konzol::Kepesse
       terminal_(terminal),
       megjelenito_(konzol::Korlatoz(meret).szelesseg, konzol::Korlatoz(meret).magassag, std::move(kepessegek)) {}
 
-konzol::Bemenet SzkriptEszkoz::Olvas(std::string& hova, int varakozasMs) {
+konzol::Bemenet SzkriptEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
   // A burst is typed at once; time passes between bursts, so a timed wait never reaches the next.
   if (varakozasMs >= 0) return konzol::Bemenet::IdoLejart;
   if (!sorban_.empty() && sorban_.front().meret) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,26 +49,25 @@ class SzkriptEszkoz final : public konzol::Eszkoz, private konzol::BajtForras {
   std::vector<std::size_t> bajtokVarasnal;  // kiirt's size at every wait
   std::vector<int> irasokVarasnal;          // the writes made by every wait
   int szunetMs = 0;     // pauses asked for, in all
+  int kulcsOlvasasok = 0;  // the console's key reads (a run or a key each)
 
   void Figyel(const konzol::Konzol* k) { konzol_ = k; }
 
   bool Kepernyos() const override { return terminal_; }
   konzol::Meret KezdoMeret() const override { return meret_; }
-  konzol::Bemenet Olvas(konzol::Billentyu& hova, int varakozasMs) override {
-    return billentyuzet_.Olvas(hova, varakozasMs);
+  konzol::Bemenet Olvas(konzol::Kulcsok& hova, std::span<char> hely, int varakozasMs) override {
+    ++kulcsOlvasasok;
+    return billentyuzet_.Olvas(hova, hely, varakozasMs);
   }
   bool Elore() override { return billentyuzet_.Elore(); }
   void VarakozasElott() override;
-  std::size_t Karakterek(char* hova, std::size_t legfeljebb) override {
-    return billentyuzet_.Karakterek(hova, legfeljebb);
-  }
   void Megjelenit(konzol::Kepernyo& kepernyo) override;
   void Kiir(std::string_view bajtok) override;
   void Szunet(int ms) override { szunetMs += ms; }
   std::optional<konzol::Meret> Ujrarajzolas() override;
 
  private:
-  konzol::Bemenet Olvas(std::string& hova, int varakozasMs) override;  // the script's bursts
+  konzol::Bemenet BajtOlvas(std::string& hova, int varakozasMs) override;  // the script's bursts
 
   konzol::Meret meret_;
   bool terminal_;

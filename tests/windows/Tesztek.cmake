@@ -21,7 +21,7 @@ target_include_directories(teszt_tamogatas PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # The terminal device, its capabilities, signals, character set and widths are not in a Windows
 # build.
 file(GLOB teszt_fajlok CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|Jelek|Karakterkeszlet|Rajzolando)[^/]*_test\\.cpp$")
+list(FILTER teszt_fajlok EXCLUDE REGEX ".*/(Kepessegek|Terminal|TerminfoFajl|Jelek|Karakterkeszlet|Rajzolando)[^/]*_test\\.cpp$")
 foreach(fajl ${teszt_fajlok})
   get_filename_component(nev ${fajl} NAME_WE)
   add_executable(${nev} ${fajl})
