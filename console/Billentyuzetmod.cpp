@@ -37,6 +37,7 @@ std::string Kerdes(bool margoval) {
 BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
   const std::string_view b(tartott_, hossz_);
   std::size_t i = b[0] == Csi ? 1 : 2;
+  if (szinnel_ && b[0] == Esc && b.size() > 1 && b[1] == ']') return OscVizsgal(b);
   if (b[0] == Esc && b.size() > 1 && b[1] != '[') return Talalat::Nem;
   if (b.size() <= i) return Talalat::Reszleges;
   if (b[i] != '?') return Talalat::Nem;
@@ -52,6 +53,29 @@ BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
     return Talalat::Nem;
   }
   return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
+}
+
+// ESC ] 12 ; colour, ended by BEL or ST (ESC \\): the cursor colour's report, or its start.
+BillentyuzetValasz::Talalat BillentyuzetValasz::OscVizsgal(std::string_view b) const {
+  constexpr std::string_view Eleje = "\x1b]12;";
+  const std::string_view eleje = b.substr(0, Eleje.size());
+  if (!Eleje.starts_with(eleje)) return Talalat::Nem;
+  if (b.size() <= Eleje.size()) return Talalat::Reszleges;
+  const char c = b.back();
+  if (c == '\a' || (c == '\\' && b[b.size() - 2] == Esc)) return Talalat::Szin;
+  if (b[b.size() - 2] == Esc) return Talalat::Nem;  // ESC and no ST: a key after all
+  if (c == Esc || (c >= 0x20 && c <= 0x7E)) return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
+  return Talalat::Nem;
+}
+
+// The colour between "ESC ] 12 ;" and the end, kept as the terminal wrote it.
+void BillentyuzetValasz::SzintVesz(std::string_view b) {
+  const std::size_t vege = b.back() == '\a' ? b.size() - 1 : b.size() - 2;
+  szinHossz_ = 0;
+  for (std::size_t i = 5; i < vege; ++i) {
+    if (b[i] == Esc) return;  // an ESC inside: not a colour
+    szin_[szinHossz_++] = b[i];
+  }
 }
 
 bool BillentyuzetValasz::KulcsLehet() const {
@@ -91,6 +115,7 @@ std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
       return n + Uj(b, ki + n);
     }
     case Talalat::Protokoll: protokoll_ = true; break;
+    case Talalat::Szin: SzintVesz({tartott_, hossz_}); break;
     case Talalat::Da1:
       da1_ = true;
       osztaly_ = ElsoSzam({tartott_, hossz_});

@@ -25,6 +25,11 @@ std::string Kerdes(bool margoval);
 // Never of one that may show the question as text (the Linux console answers class 6).
 inline constexpr std::string_view MetaKerdes = "\x1b[?1036$p\x1b[c";
 inline constexpr long ModKerdoOsztaly = 63;
+// Of a terminal that answered the protocol's question (kitty, whose default cursor hardly shows
+// on the program's grey): its cursor's colour (OSC 12 ?), the sentinel again after it. A
+// terminal that answers it gets a cursor that stands out for the run, and its own back.
+inline constexpr std::string_view SzinKerdes = "\x1b]12;?\x1b\\\x1b[c";
+inline constexpr std::string_view KurzorSzin = "\x1b]12;#000000\x1b\\";  // black on the grey
 // The time a terminal is given to answer on a way out: past it, what it still sends is the
 // shell's (every real terminal tried answers within 150 ms).
 inline constexpr int BillentyuzetVarakozasMs = 200;
@@ -65,15 +70,21 @@ class BillentyuzetValasz {
   long Osztaly() const { return osztaly_; }
   // The terminal knows metaSendsEscape (a mode report of 1036 with a state it knows).
   bool Meta() const { return metaAllapot_ >= 1 && metaAllapot_ <= 4; }
-  // The second question is out: its mode reports are looked for, up to the sentinel again.
-  void MasodikKerdes() {
+  // The second question is out: its mode reports (and with szinnel the cursor's colour) are
+  // looked for, up to the sentinel again.
+  void MasodikKerdes(bool szinnel = false) {
     margoval_ = true;
+    szinnel_ = szinnel;
     da1_ = false;
   }
+  // The cursor's colour as the terminal reported it (rgb:cccc/cccc/cccc); empty: none.
+  std::string_view Szin() const { return {szin_, szinHossz_}; }
 
  private:
-  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod };
+  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin };
   Talalat Vizsgal() const;
+  Talalat OscVizsgal(std::string_view b) const;
+  void SzintVesz(std::string_view b);
   std::size_t Elenged(char* ki, std::size_t db);
   std::size_t Uj(char b, char* ki);
 
@@ -85,6 +96,9 @@ class BillentyuzetValasz {
   bool da1_ = false;
   int margoAllapot_ = 0;  // the mode's state in the reply; 0: none, or not known to it
   int metaAllapot_ = 0;   // the same of metaSendsEscape (1036)
+  bool szinnel_ = false;  // the cursor's colour asked
+  char szin_[ValaszHatar]{};
+  std::size_t szinHossz_ = 0;
   long osztaly_ = 0;
 };
 

@@ -42,20 +42,34 @@ void TerminalEszkoz::Valaszolt() {
     KilepoFrissit();
     MindetIr(uj);
   }
+  SzintAllit();
   if (valasz_.Kesz() && !MasodikKerdes()) jelek::ValaszokMegjottek();
 }
 
 // Once the sentinel's reply says the terminal knows mode reports, and nothing chosen yet says
 // what its keyboard speaks: the second question, owed like the first.
+// The protocol's terminals are asked their cursor's colour instead.
 bool TerminalEszkoz::MasodikKerdes() {
-  if (masodikKerdes_ || fajta_ != BillentyuzetFajta::Alap || kepessegek_.tmux) return false;
-  if (valasz_.Osztaly() < ModKerdoOsztaly) return false;
+  if (masodikKerdes_ || kepessegek_.tmux) return false;
+  const bool szin = fajta_ == BillentyuzetFajta::Protokoll;
+  if (!szin && (fajta_ != BillentyuzetFajta::Alap || valasz_.Osztaly() < ModKerdoOsztaly)) return false;
   masodikKerdes_ = true;
-  valasz_.MasodikKerdes();
+  valasz_.MasodikKerdes(szin);
   valaszHatarido_ = MonotonUtan(BillentyuzetVarakozasMs);
   jelek::KerdesElkuldve(true);
-  MindetIr(MetaKerdes);
+  MindetIr(szin ? SzinKerdes : MetaKerdes);
   return true;
+}
+
+// A cursor colour the terminal told: one that stands out on the grey for the run, set again
+// after a stop, and the told one back on every way out.
+void TerminalEszkoz::SzintAllit() {
+  if (szinAllitva_ || valasz_.Szin().empty()) return;
+  szinAllitva_ = true;
+  billentyuzetModok_.be += KurzorSzin;
+  billentyuzetModok_.ki = "\x1b]12;" + std::string(valasz_.Szin()) + "\x1b\\" + billentyuzetModok_.ki;
+  KilepoFrissit();
+  MindetIr(KurzorSzin);
 }
 
 }  // namespace konzol

@@ -165,6 +165,39 @@ TEST(BillentyuzetValaszt, AMasodikKerdesreAdottValaszSzerint) {
   }
 }
 
+// The cursor colour's report, where it was asked: ended by ST or BEL, cut anywhere, the keys
+// around it kept; not asked, ESC ] is Alt+] as typed.
+TEST(BillentyuzetValasz, AKurzorSzine) {
+  struct {
+    const char* nev;
+    std::string bajtok;
+    bool szinnel;
+    std::string szin, marad;
+  } const esetek[] = {
+      {"ST", "a\x1b]12;rgb:cccc/cccc/cccc\x1b\\\x1b[?62cb", true, "rgb:cccc/cccc/cccc", "ab"},
+      {"BEL", "\x1b]12;#ffffff\a\x1b[?62c", true, "#ffffff", ""},
+      {"another OSC", "\x1b]11;rgb:0/0/0\x1b\\\x1b[?62c", true, "", "\x1b]11;rgb:0/0/0\x1b\\"},
+      {"not asked", "\x1b]12;x\a\x1b[?62c", false, "", "\x1b]12;x\a"},
+  };
+  for (const auto& e : esetek) {
+    for (const bool bajtonkent : {false, true}) {
+      SCOPED_TRACE(std::string(e.nev) + (bajtonkent ? ", byte by byte" : ""));
+      BillentyuzetValasz v(false);
+      std::string marad;
+      v.Etet("\x1b[?0u\x1b[?62c", marad);
+      v.MasodikKerdes(e.szinnel);
+      if (bajtonkent) {
+        for (const char c : e.bajtok) v.Etet(std::string(1, c), marad);
+      } else {
+        v.Etet(e.bajtok, marad);
+      }
+      EXPECT_EQ(v.Szin(), e.szin);
+      EXPECT_EQ(marad, e.marad);
+      EXPECT_TRUE(v.Kesz());
+    }
+  }
+}
+
 #ifndef _WIN32  // the wait is the POSIX terminal's
 // The way out's wait, fed one byte per write: a key, the replies byte by byte, a key. The
 // replies are taken, the key before them kept, the one after the sentinel's reply left unread.

@@ -165,7 +165,7 @@ def after_decrc(out):
     """The attributes of the first letter drawn after the question, on a terminal that takes the
     question for DECRC and so restores the reverse video saved when the alternate screen came."""
     state = {7: True}
-    for m in re.finditer(rb"\x1b\[([0-9;:]*)m|\x1b\[[?>=]?[0-9;]*[ -/]*[@-~]|\x1b[()*+].|\x1b.|([!-~\x80-\xff])", out):
+    for m in re.finditer(rb"\x1b\[([0-9;:]*)m|\x1b\[[?>=]?[0-9;]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b[()*+].|\x1b.|([!-~\x80-\xff])", out):
         if m.group(1) is not None:
             apply(state, m.group(1).decode())
         elif m.group(2) is not None:
@@ -286,6 +286,38 @@ for name, first, second, running in [
             failed.append(f"{name}: {how}, {wrong}, typed {typed}")
     except AssertionError as e:
         failed.append(f"{name}: {e}")
+    finally:
+        p.close()
+
+# A terminal of the protocol is asked its cursor's colour: one that tells it (kitty's #cccccc,
+# hard to see on the grey) gets black for the run and its own back at the end and after Ctrl-C;
+# one that does not answer keeps its own, never set.
+COLOUR_QUESTION = b"\x1b]12;?\x1b\\\x1b[c"
+SET_COLOUR = b"\x1b]12;#000000\x1b\\"
+TOLD = b"\x1b]12;rgb:cccc/cccc/cccc\x1b\\"
+for name, answer, end in [("told, last key", TOLD + b"\x1b[?62;c", REST), ("told, Ctrl-C", TOLD + b"\x1b[?62;c", b"\x03"),
+                          ("not told", None, REST)]:
+    p = Program(prog)
+    try:
+        p.wait_for(XTERM_QUESTION)
+        asked = p.out.find(XTERM_QUESTION) + len(XTERM_QUESTION)
+        p.play(PROTOCOL, 0.05)
+        p.wait_for(COLOUR_QUESTION, asked)
+        if answer:
+            p.play(answer, 0.1, (0.01, 0.02))
+            p.wait_for(SET_COLOUR, asked)
+        p.wait_for("Elem-próba".encode(), asked)
+        p.write(b"5\r")
+        p.wait_for("után:5(FALSE)".encode(), asked)
+        p.write(end)
+        how, wrong = p.wait_exit(), p.given_back()
+        out = bytes(p.out)
+        last = out.rfind(b"\x1b]12;")
+        given = out[last:last + len(TOLD)] == TOLD and last > out.rfind(SET_COLOUR) if answer else SET_COLOUR not in out
+        if how not in ("exit 0", "signal SIGINT") or wrong or not given or b"cccc" in out[asked:].replace(TOLD, b""):
+            failed.append(f"cursor colour, {name}: {how}, {wrong}, given back {given}")
+    except AssertionError as e:
+        failed.append(f"cursor colour, {name}: {e}")
     finally:
         p.close()
 
