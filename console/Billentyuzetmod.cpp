@@ -27,7 +27,7 @@ long ElsoSzam(std::string_view b) {
 
 std::string Kerdes(bool margoval) {
   std::string k(ProtokollKerdes);
-  if (margoval) k += MargoKerdes;
+  if (margoval) (k += MargoKerdes) += ModokKerdes;
   return k += Jelzo;
 }
 
@@ -40,6 +40,7 @@ BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
   if (szinnel_ && b[0] == Esc && b.size() > 1 && b[1] == ']') return OscVizsgal(b);
   if (b[0] == Esc && b.size() > 1 && b[1] != '[') return Talalat::Nem;
   if (b.size() <= i) return Talalat::Reszleges;
+  if (b[i] == '>' && margoval_) return MasikKulcsVizsgal(b.substr(i + 1));
   if (b[i] != '?') return Talalat::Nem;
   for (++i; i < b.size(); ++i) {
     const char c = b[i];
@@ -51,6 +52,16 @@ BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
     if (c == 'u') return Talalat::Protokoll;
     if (c == 'c') return Talalat::Da1;
     return Talalat::Nem;
+  }
+  return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
+}
+
+// After CSI >: XTQMODKEYS's reply "4 ; value m", or its start.
+BillentyuzetValasz::Talalat BillentyuzetValasz::MasikKulcsVizsgal(std::string_view b) const {
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const char c = b[i];
+    if ((c >= '0' && c <= '9') || c == ';') continue;
+    return c == 'm' && b.starts_with("4;") ? Talalat::MasikKulcs : Talalat::Nem;
   }
   return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
 }
@@ -116,6 +127,12 @@ std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
     }
     case Talalat::Protokoll: protokoll_ = true; break;
     case Talalat::Szin: SzintVesz({tartott_, hossz_}); break;
+    case Talalat::MasikKulcs: {
+      const std::string_view b2(tartott_, hossz_);
+      const std::size_t p = b2.find(';') + 1;
+      masikKulcsok_ = p < b2.size() - 1 && b2[p] >= '0' && b2[p] <= '3' && b2[p + 1] == 'm' ? b2[p] - '0' : -1;
+      break;
+    }
     case Talalat::Da1:
       da1_ = true;
       osztaly_ = ElsoSzam({tartott_, hossz_});
@@ -126,6 +143,8 @@ std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
       const std::string_view p = b2.substr(eleje, hossz_ - 2 - eleje);
       if (const int a = ModAllapot(p, "69"); a != 0) margoAllapot_ = a;
       if (const int a = ModAllapot(p, "1036"); a != 0) metaAllapot_ = a;
+      if (const int a = ModAllapot(p, "1"); a != 0) kurzorAllapot_ = a;
+      if (const int a = ModAllapot(p, "66"); a != 0) keypadAllapot_ = a;
       break;
     }
   }
@@ -151,8 +170,13 @@ BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xte
   return BillentyuzetFajta::Alap;
 }
 
-BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx) {
+BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx,
+                                        const BillentyuzetValasz* talalt) {
   BillentyuzetModok m{std::string(smkx), {}};
+  // modifyOtherKeys back to the value found, else to the terminal's default.
+  const std::string masik = talalt != nullptr && talalt->MasikKulcsok() >= 0
+                                ? "\x1b[>4;" + std::to_string(talalt->MasikKulcsok()) + "m"
+                                : std::string("\x1b[>4m");
   switch (fajta) {
     case BillentyuzetFajta::Alap: break;
     case BillentyuzetFajta::Protokoll:
@@ -164,7 +188,7 @@ BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_vie
     case BillentyuzetFajta::Xterm:
       // modifyOtherKeys 2; metaSendsEscape saved (XTSAVE) before it is set, restored after.
       m.be += "\x1b[>4;2m\x1b[?1036s\x1b[?1036h";
-      m.ki = "\x1b[?1036r\x1b[>4m";  // leaving the alternate screen resets neither
+      m.ki = "\x1b[?1036r" + masik;  // leaving the alternate screen resets neither
       break;
     case BillentyuzetFajta::Tmux:
       m.be += "\x1b[>4;1m";
@@ -172,6 +196,9 @@ BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_vie
       break;
   }
   m.ki += rmkx;
+  // rmkx turns both modes off: those found on are set again.
+  if (!rmkx.empty() && talalt != nullptr && talalt->KurzorBe()) m.ki += "\x1b[?1h";
+  if (!rmkx.empty() && talalt != nullptr && talalt->KeypadBe()) m.ki += "\x1b=";
   return m;
 }
 

@@ -17,6 +17,9 @@ namespace konzol {
 // question's intermediate may show its final letter.
 inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
 inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
+// With it, the modes the program changes, as found: the cursor keys' (DECRQM 1), the keypad's
+// (DECRQM 66) and modifyOtherKeys (XTQMODKEYS).
+inline constexpr std::string_view ModokKerdes = "\x1b[?1$p\x1b[?66$p\x1b[?4m";
 inline constexpr std::string_view Jelzo = "\x1b[c";
 std::string Kerdes(bool margoval);
 // The second question, of a terminal whose device attributes say it knows mode reports (VT300
@@ -66,6 +69,10 @@ class BillentyuzetValasz {
   // 2 $ y): they may be used, and turning them off at the end gives the terminal back as found.
   // Set by someone else (1), for ever so (3) or not to be set (4), they are left alone.
   bool Margok() const { return margoAllapot_ == 2; }
+  // The modes as the terminal reported them before the program changed them.
+  bool KurzorBe() const { return kurzorAllapot_ == 1 || kurzorAllapot_ == 3; }
+  bool KeypadBe() const { return keypadAllapot_ == 1 || keypadAllapot_ == 3; }
+  int MasikKulcsok() const { return masikKulcsok_; }  // modifyOtherKeys; -1: not told
   // The class of the terminal in its device attributes' reply (their first number); 0: none.
   long Osztaly() const { return osztaly_; }
   // The terminal knows metaSendsEscape (a mode report of 1036 with a state it knows).
@@ -81,9 +88,10 @@ class BillentyuzetValasz {
   std::string_view Szin() const { return {szin_, szinHossz_}; }
 
  private:
-  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin };
+  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin, MasikKulcs };
   Talalat Vizsgal() const;
   Talalat OscVizsgal(std::string_view b) const;
+  Talalat MasikKulcsVizsgal(std::string_view b) const;
   void SzintVesz(std::string_view b);
   std::size_t Elenged(char* ki, std::size_t db);
   std::size_t Uj(char b, char* ki);
@@ -96,6 +104,9 @@ class BillentyuzetValasz {
   bool da1_ = false;
   int margoAllapot_ = 0;  // the mode's state in the reply; 0: none, or not known to it
   int metaAllapot_ = 0;   // the same of metaSendsEscape (1036)
+  int kurzorAllapot_ = 0;  // of the cursor keys' (1)
+  int keypadAllapot_ = 0;  // of the keypad's (66)
+  int masikKulcsok_ = -1;
   bool szinnel_ = false;  // the cursor's colour asked
   char szin_[ValaszHatar]{};
   std::size_t szinHossz_ = 0;
@@ -122,6 +133,8 @@ struct BillentyuzetModok {
   std::string be;
   std::string ki;
 };
-BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx);
+// talalt: the modes as the terminal reported them (none: reset to the defaults).
+BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx,
+                                        const BillentyuzetValasz* talalt = nullptr);
 
 }  // namespace konzol

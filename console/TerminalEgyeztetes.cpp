@@ -36,7 +36,7 @@ void TerminalEszkoz::Valaszolt() {
   if (fajta != fajta_) {
     fajta_ = fajta;
     const BillentyuzetModok modok =
-        BillentyuzetBeallitas(fajta, kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi);
+        BillentyuzetBeallitas(fajta, kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi, &valasz_);
     const std::string uj = modok.be.substr(billentyuzetModok_.be.size());  // the keypad's is set
     billentyuzetModok_ = modok;
     KilepoFrissit();

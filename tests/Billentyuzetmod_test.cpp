@@ -165,6 +165,28 @@ TEST(BillentyuzetValaszt, AMasodikKerdesreAdottValaszSzerint) {
   }
 }
 
+// The modes the program changes, as an xterm reports them, and the bytes that give them back:
+// those found set are set again after rmkx, modifyOtherKeys goes back to the value found.
+TEST(BillentyuzetValasz, AModokAhogyTalalta) {
+  struct {
+    std::string bajtok;
+    std::string ki;
+  } const esetek[] = {
+      {"\x1b[?1;1$y\x1b[?66;1$y\x1b[>4;1m\x1b[?64c", "\x1b[?1036r\x1b[>4;1mRMKX\x1b[?1h\x1b="},
+      {"\x1b[?1;2$y\x1b[?66;3$y\x1b[>4;0m\x1b[?64c", "\x1b[?1036r\x1b[>4;0mRMKX\x1b="},
+      {"\x1b[?1;0$y\x1b[?66;0$y\x1b[?64c", "\x1b[?1036r\x1b[>4mRMKX"},  // not told: reset
+      {"\x1b[?64c", "\x1b[?1036r\x1b[>4mRMKX"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(testing::PrintToString(e.bajtok));
+    BillentyuzetValasz v;
+    std::string marad;
+    v.Etet(e.bajtok + "k", marad);
+    EXPECT_EQ(marad, "k");
+    EXPECT_EQ(konzol::BillentyuzetBeallitas(BillentyuzetFajta::Xterm, "SMKX", "RMKX", &v).ki, e.ki);
+  }
+}
+
 // The cursor colour's report, where it was asked: ended by ST or BEL, cut anywhere, the keys
 // around it kept; not asked, ESC ] is Alt+] as typed.
 TEST(BillentyuzetValasz, AKurzorSzine) {

@@ -23,7 +23,7 @@ from keymodes import FOUND, Modes
 
 prog = sys.argv[1]
 QUESTION = b"\x1b[?u\x1b[c"
-XTERM_QUESTION = b"\x1b[?u\x1b[?69$p\x1b[c"
+XTERM_QUESTION = b"\x1b[?u\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[c"
 ENTER = b"\x1b[?1049h"
 # The keys that take the program from the key wait after section 1 to its end.
 REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
@@ -286,6 +286,59 @@ for name, first, second, running in [
             failed.append(f"{name}: {how}, {wrong}, typed {typed}")
     except AssertionError as e:
         failed.append(f"{name}: {e}")
+    finally:
+        p.close()
+
+# An xterm that starts with modifyOtherKeys 1 and the cursor keys' and keypad's application
+# modes set, as it reports them: it has them as found after the end, after Ctrl-C and while
+# stopped (and its modes for the program again after fg).
+START = {"cursor keys": True, "keypad": True, "modifyOtherKeys": 1}
+SET_ANSWER = b"\x1b[?1;1$y\x1b[?66;1$y\x1b[>4;1m\x1b[?62;22c"
+
+
+def modes_from(p, start, since=None):
+    m = Modes()
+    m.cursor_app, m.keypad_app, m.other_keys = start["cursor keys"], start["keypad"], start["modifyOtherKeys"]
+    return m.feed(p.out if since is None else p.out[:since]).state()
+
+
+as_found = {**FOUND, **START}
+while_running = {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}
+for way in ["last key", "Ctrl-C", "Ctrl-Z, fg, last key"]:
+    p = Program("/usr/bin/dash", env={"TERM": "xterm", "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
+    try:
+        p.wait_for(b"$ ")
+        p.write(b'"$P"\n')
+        p.wait_for(XTERM_QUESTION)
+        p.play(SET_ANSWER, 0.05)
+        p.wait_for(b"e?", p.out.find(XTERM_QUESTION))
+        p.pump(0.2)
+        if modes_from(p, START) != while_running:
+            raise AssertionError(f"running: {modes_from(p, START)}")
+        if way.startswith("Ctrl-Z"):
+            since = len(p.out)
+            p.write(b"\x1a")
+            p.wait_for(b"Stopped", since)
+            if modes_from(p, START) != as_found:
+                raise AssertionError(f"stopped: {modes_from(p, START)}")
+            since = len(p.out)
+            p.write(b"fg\n")
+            p.wait_for(ENTER, since)
+            p.wait_for(b"e?", since)
+            p.pump(0.2)
+            if modes_from(p, START) != while_running:
+                raise AssertionError(f"after fg: {modes_from(p, START)}")
+        since = len(p.out)
+        if way == "Ctrl-C":
+            p.write(b"\x03")
+            shell_status(p, 130, since)
+        else:
+            p.write(b"5\r" + REST)
+            shell_status(p, 0, since)
+        if modes_from(p, START) != as_found:
+            raise AssertionError(f"after the end: {modes_from(p, START)}")
+    except AssertionError as e:
+        failed.append(f"modes found set, {way}: {e}")
     finally:
         p.close()
 
