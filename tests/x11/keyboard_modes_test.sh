@@ -6,7 +6,8 @@
 # erases a line at once, a digit typed right after it not taken for Alt. After the program ends
 # the terminal answers the questions for those modes as it did before the program started.
 # Started from an interactive shell and stopped with Ctrl-Z, it gives the modes back while
-# stopped and sets them again after fg. mlterm, asked what it knows, gets xterm's modes too; in
+# stopped and sets them again after fg; kitty's cursor colour is its own again after the end and
+# while stopped. mlterm, asked what it knows, gets xterm's modes too; in
 # st, as in them, Alt+Tab is Alt+Tab.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
@@ -29,7 +30,18 @@ ask() {
   stty "$saved"
   printf '%s %q\n' "$1" "$r"
 }
+# The reply to an OSC question, up to its ST's backslash (or whatever came in a second).
+ask_osc() {
+  local saved r=
+  saved=$(stty -g)
+  stty raw -echo
+  printf '%b' "$1" >/dev/tty
+  IFS= read -r -s -d '\' -t 1 r </dev/tty || true
+  stty "$saved"
+  printf '%s %q\n' "$1" "$r"
+}
 modes() {
+  ask_osc '\033]12;?\033\\'  # the cursor's colour
   ask '\033[?u'        # the progressive protocol's flags
   ask '\033[?1049h\033[?u\033[?1049l'  # and the alternate screen's, which keeps its own
   ask '\033[?4m'       # XTQMODKEYS: modifyOtherKeys
