@@ -4,7 +4,7 @@
 
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
-#include "console/TerminalOlvasas.hpp"
+#include "console/TerminalIras.hpp"
 
 namespace konzol {
 
