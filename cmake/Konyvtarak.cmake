@@ -11,7 +11,7 @@ file(MAKE_DIRECTORY ${tomb_beepitett})
 if(NOT EXISTS ${tomb_beepitett}/tomb-proba)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${tomb_beepitett}/tomb-proba SYMBOLIC)
 endif()
-set(tomb_nyilvanos console/Konzol.hpp console/Kivitel.hpp types/OE_1_10_Unit.hpp types/OI_1_10_Unit.hpp
+set(tomb_nyilvanos console/Konzol.hpp console/Kivitel.hpp console/Leallas.hpp types/OE_1_10_Unit.hpp types/OI_1_10_Unit.hpp
     container/OTomb.hpp)
 
 if(NOT WIN32)

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "console/Billentyuk.hpp"
-#include "console/Konzol.hpp"  // KonzolLeallas, which a device throws
 #include "console/Kepernyo.hpp"
+#include "console/Leallas.hpp"  // which a device throws
 
 namespace konzol {
 

@@ -1,22 +1,19 @@
 // The console operations on a device: each changes what the device shows (the screen's model or
 // the plain transcript) and is made visible before it returns; keys come from the device, with a
 // key's extended code owed to the next read.
-#include "console/KonzolMag.hpp"
+#include "console/Konzol.hpp"
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
-#include <atomic>
 #include <memory>
 
 #include "console/Konverzio.hpp"
+#include "console/KonzolMag.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "console/Utf8.hpp"
 
 namespace konzol {
-
-KonzolLeallas::KonzolLeallas(int statusz, const std::string& uzenet)
-    : std::runtime_error(uzenet), statusz(statusz), uzenet(uzenet) {}
-KonzolLeallas::~KonzolLeallas() = default;
 
 Konzol::Konzol(Eszkoz& eszkoz) : eszkoz_(eszkoz), kimenet_(KimenetKeszit(eszkoz)), elore_(eszkoz.Elore()) {}
 

@@ -5,24 +5,13 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <tomb-proba/console/Kivitel.hpp>
+#include <tomb-proba/console/Leallas.hpp>
 
 namespace konzol {
-
-// Ends what the console was doing: end of input in a read (statusz 1), a failed write (217).
-// what() says it in Hungarian, as the program prints it; statusz is the program's exit status.
-class TOMB_API KonzolLeallas : public std::runtime_error {
- public:
-  KonzolLeallas(int statusz, const std::string& uzenet);
-  ~KonzolLeallas() override;
-
-  int statusz;
-  std::string uzenet;
-};
 
 // Asks for the full-screen console (80 x 25 cells on the alternate screen, given back at the
 // end) instead of inline text; on a terminal, as a pipe has no screen. It takes only before the

@@ -13,7 +13,6 @@
 #include "console/Eszkoz.hpp"
 #include "console/Kepernyo.hpp"
 #include "console/Kimenet.hpp"
-#include "console/Konzol.hpp"
 #include "console/SorOlvaso.hpp"
 
 namespace konzol {

@@ -16,7 +16,7 @@
 #include "console/Jelek.hpp"
 #include "console/RendszerEszkoz.hpp"
 #include "console/TerminalModok.hpp"
-#include "console/TerminalOlvasas.hpp"
+#include "console/TerminalIras.hpp"
 #include "console/VedettLekerdezes.hpp"
 
 namespace konzol {

@@ -2,7 +2,7 @@
 // signals, the renderer's bytes) or as plain streams. Everything it changes is given back when
 // it goes. Its jobs are in files of their own: the line discipline (TerminalModok), the signal
 // keys and the stop (TerminalJelKulcsok), the keyboard question's answers
-// (TerminalEgyeztetes), the read loop and the writes (TerminalOlvasas).
+// (TerminalEgyeztetes), the read loop (TerminalOlvasas) and the writes (TerminalIras).
 #pragma once
 #include <ctime>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "console/BillentyuzetKerdes.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
-#include "console/TerminalOlvasas.hpp"
+#include "console/TerminalIras.hpp"
 
 namespace konzol {
 

@@ -1,8 +1,5 @@
-// The terminal device's read loop and its writes: standard input and the signals' self-pipe
-// waited on together, the bytes read taken through the answers' reader, the signal keys and the
-// character set. Every poll of the device is here.
-#include "console/TerminalOlvasas.hpp"
-
+// The terminal device's read loop: standard input and the signals' self-pipe waited on together,
+// the bytes read taken through the answers' reader, the signal keys and the character set.
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -14,25 +11,10 @@
 #include "console/Hatarido.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
+#include "console/TerminalIras.hpp"
 #include "console/TerminalModok.hpp"
 
 namespace konzol {
-
-void MindetIr(std::string_view bajtok) {
-  while (!bajtok.empty()) {
-    const ssize_t n = write(Ki, bajtok.data(), bajtok.size());
-    if (n > 0) {
-      bajtok.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{Ki, POLLOUT, 0};
-      Figyel(&p, 1, -1);
-    } else {
-      throw KonzolLeallas{IrasHibaStatusz, {}};
-    }
-  }
-}
 
 bool TerminalEszkoz::Bevesz(std::string& hova, std::string_view nyers) {
   if (!ValaszraVar()) return Atad(hova, nyers);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ class Gyujto final : public konzol::Eszkoz {
  public:
   bool Kepernyos() const override { return false; }
   konzol::Meret KezdoMeret() const override { return konzol::AlapMeret; }
-  konzol::Bemenet Olvas(konzol::Billentyu&, int) override { return konzol::Bemenet::Vege; }
+  konzol::Bemenet Olvas(konzol::Kulcsok&, std::span<char>, int) override { return konzol::Bemenet::Vege; }
   bool Elore() override { return false; }
   void Megjelenit(konzol::Kepernyo&) override {}
   void Kiir(std::string_view bajtok) override { kiirt.append(bajtok); }

@@ -1,6 +1,6 @@
 // The console's key read and integer line read on scripted bytes: editing, echo, the pending rest
 // of a line, and a key's extended code owed to the next read.
-#include "console/KonzolMag.hpp"
+#include "console/Konzol.hpp"
 
 #include <gtest/gtest.h>
 

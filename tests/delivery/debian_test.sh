@@ -67,6 +67,7 @@ dpkg-deb -x "$dev" "$WORK/dev"
 diff -u - <(files_under "$WORK/dev" | grep -v "^usr/lib/$multiarch/cmake/TombProba/TombProbaTargets-") >&2 <<END ||
 usr/include/tomb-proba/console/Kivitel.hpp
 usr/include/tomb-proba/console/Konzol.hpp
+usr/include/tomb-proba/console/Leallas.hpp
 usr/include/tomb-proba/container/OTomb.hpp
 usr/include/tomb-proba/types/OE_1_10_Unit.hpp
 usr/include/tomb-proba/types/OI_1_10_Unit.hpp

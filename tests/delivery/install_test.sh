@@ -14,6 +14,7 @@ diff -u - <(echo "$files") >&2 <<END || fail "installed files differ"
 bin/tomb-proba
 include/tomb-proba/console/Kivitel.hpp
 include/tomb-proba/console/Konzol.hpp
+include/tomb-proba/console/Leallas.hpp
 include/tomb-proba/container/OTomb.hpp
 include/tomb-proba/types/OE_1_10_Unit.hpp
 include/tomb-proba/types/OI_1_10_Unit.hpp
