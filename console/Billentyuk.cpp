@@ -33,7 +33,7 @@ Billentyu AltKarakter(char32_t c) {
   switch (c) {
     case U'\b': case 0x7F: return Billentyu::Kiterjesztett(pc::Kod(pc::Gomb::Backspace, pc::Alt));
     case U'\r': case U'\n': return Billentyu::Kiterjesztett(pc::Kod(pc::Gomb::Enter, pc::Alt));
-    case U'\t': return Billentyu::Kiterjesztett(kod::ShiftTab);  // the Linux console's Shift+Tab
+    case U'\t': return Billentyu::Kiterjesztett(pc::Kod(pc::Gomb::Tab, pc::Alt));  // Shift+Tab where kcbt says
     case U' ': return Billentyu::Karakter(U' ');  // the PC's Alt+Space types a blank
     case Esc: return Billentyu::Kiterjesztett(pc::Kod(pc::Gomb::Esc, pc::Alt));
     default: break;
@@ -207,12 +207,34 @@ std::vector<TerminfoKulcs> TerminfoKulcsok() {
   return ki;
 }
 
+namespace {
+
+// ESC and a control: Alt with that control as most terminals send it, but the entry's key where
+// it names one (the Linux console's kcbt is ESC Tab).
+bool EscKontroll(std::string_view s) {
+  if (s.size() != 2) return false;
+  const unsigned char c = Bajt(s, 1);
+  return (c < 0x20 || c == 0x7F) && c != Esc;
+}
+
+// A kb2 that names the application form of another keypad digit (mlterm's ESC O r): the
+// terminal's centre sends the VT100's ESC O u all the same, and the digit keeps its character.
+bool MasSzamjegyKozepe(std::string_view s, Billentyu kulcs) {
+  if (kulcs != Billentyu::Kiterjesztett(kod::Kozep) || s.size() != 3 || !s.starts_with("\033O")) return false;
+  const unsigned char c = Bajt(s, 2);
+  return c >= 'p' && c <= 'y' && c != 'u';
+}
+
+}  // namespace
+
 bool Dekoder::Tanul(std::string_view sorozat, Billentyu kulcs) {
   if (sorozat.size() < 2 || Bajt(sorozat, 0) != Esc || sorozat.size() > SorozatHatar) return false;
+  if (MasSzamjegyKozepe(sorozat, kulcs)) sorozat = "\033Ou";
   Dekoder sajat(escAlt_);
   sajat.Etet(sorozat);
   const auto elso = sajat.Kovetkezo(true);
-  if (elso && elso->kar == 0 && !sajat.Kovetkezo(true) && !sajat.Fuggoben()) return false;
+  const bool sajatja = elso && elso->kar == 0 && !sajat.Kovetkezo(true) && !sajat.Fuggoben();
+  if (sajatja && !EscKontroll(sorozat)) return false;
   tanult_.emplace_back(sorozat, kulcs);
   return true;
 }

@@ -17,8 +17,22 @@ namespace konzol {
 // question's intermediate may show its final letter.
 inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
 inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
+// With it, the modes the program changes, as found: the cursor keys' (DECRQM 1), the keypad's
+// (DECRQM 66) and modifyOtherKeys (XTQMODKEYS).
+inline constexpr std::string_view ModokKerdes = "\x1b[?1$p\x1b[?66$p\x1b[?4m";
 inline constexpr std::string_view Jelzo = "\x1b[c";
 std::string Kerdes(bool margoval);
+// The second question, of a terminal whose device attributes say it knows mode reports (VT300
+// and on: class 63 or more): whether it has metaSendsEscape (DECRQM of mode 1036), which says
+// it speaks xterm's keyboard modes whatever its entry is called; the sentinel again after it.
+// Never of one that may show the question as text (the Linux console answers class 6).
+inline constexpr std::string_view MetaKerdes = "\x1b[?1036$p\x1b[c";
+inline constexpr long ModKerdoOsztaly = 63;
+// Of a terminal that answered the protocol's question (kitty, whose default cursor hardly shows
+// on the program's grey): its cursor's colour (OSC 12 ?), the sentinel again after it. A
+// terminal that answers it gets a cursor that stands out for the run, and its own back.
+inline constexpr std::string_view SzinKerdes = "\x1b]12;?\x1b\\\x1b[c";
+inline constexpr std::string_view KurzorSzin = "\x1b]12;#000000\x1b\\";  // black on the grey
 // The time a terminal is given to answer on a way out: past it, what it still sends is the
 // shell's (every real terminal tried answers within 150 ms).
 inline constexpr int BillentyuzetVarakozasMs = 200;
@@ -55,10 +69,30 @@ class BillentyuzetValasz {
   // 2 $ y): they may be used, and turning them off at the end gives the terminal back as found.
   // Set by someone else (1), for ever so (3) or not to be set (4), they are left alone.
   bool Margok() const { return margoAllapot_ == 2; }
+  // The modes as the terminal reported them before the program changed them.
+  bool KurzorBe() const { return kurzorAllapot_ == 1 || kurzorAllapot_ == 3; }
+  bool KeypadBe() const { return keypadAllapot_ == 1 || keypadAllapot_ == 3; }
+  int MasikKulcsok() const { return masikKulcsok_; }  // modifyOtherKeys; -1: not told
+  // The class of the terminal in its device attributes' reply (their first number); 0: none.
+  long Osztaly() const { return osztaly_; }
+  // The terminal knows metaSendsEscape (a mode report of 1036 with a state it knows).
+  bool Meta() const { return metaAllapot_ >= 1 && metaAllapot_ <= 4; }
+  // The second question is out: its mode reports (and with szinnel the cursor's colour) are
+  // looked for, up to the sentinel again.
+  void MasodikKerdes(bool szinnel = false) {
+    margoval_ = true;
+    szinnel_ = szinnel;
+    da1_ = false;
+  }
+  // The cursor's colour as the terminal reported it (rgb:cccc/cccc/cccc); empty: none.
+  std::string_view Szin() const { return {szin_, szinHossz_}; }
 
  private:
-  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod };
+  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin, MasikKulcs };
   Talalat Vizsgal() const;
+  Talalat OscVizsgal(std::string_view b) const;
+  Talalat MasikKulcsVizsgal(std::string_view b) const;
+  void SzintVesz(std::string_view b);
   std::size_t Elenged(char* ki, std::size_t db);
   std::size_t Uj(char b, char* ki);
 
@@ -69,6 +103,14 @@ class BillentyuzetValasz {
   bool protokoll_ = false;
   bool da1_ = false;
   int margoAllapot_ = 0;  // the mode's state in the reply; 0: none, or not known to it
+  int metaAllapot_ = 0;   // the same of metaSendsEscape (1036)
+  int kurzorAllapot_ = 0;  // of the cursor keys' (1)
+  int keypadAllapot_ = 0;  // of the keypad's (66)
+  int masikKulcsok_ = -1;
+  bool szinnel_ = false;  // the cursor's colour asked
+  char szin_[ValaszHatar]{};
+  std::size_t szinHossz_ = 0;
+  long osztaly_ = 0;
 };
 
 // The keyboard modes set, by what the terminal answered.
@@ -76,11 +118,14 @@ enum class BillentyuzetFajta {
   Alap,       // the keypad's application mode only
   Protokoll,  // the progressive protocol, "disambiguate escape codes" pushed
   Xterm,      // xterm's modifyOtherKeys 2 and metaSendsEscape
+  Tmux,       // tmux's extended keys (modifyOtherKeys 1 in its form), which its extended-keys
+              // option lets through: Ctrl+Tab and the chords the legacy keys cannot tell
 };
 
-// With the protocol's reply, the protocol; else an xterm-like entry on a terminal that answered
-// the sentinel, xterm's modes; else only the keypad's.
-BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru);
+// With the protocol's reply, the protocol; else on a terminal that answered the sentinel,
+// xterm's modes for an xterm-like entry or a terminal that knows metaSendsEscape, and tmux's
+// extended keys for tmux's entry; else only the keypad's.
+BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux = false);
 
 // The bytes that set the modes (be) and those that give them back (ki), in reverse order of
 // setting. smkx and rmkx are the entry's keypad strings (maybe empty).
@@ -88,6 +133,8 @@ struct BillentyuzetModok {
   std::string be;
   std::string ki;
 };
-BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx);
+// talalt: the modes as the terminal reported them (none: reset to the defaults).
+BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx,
+                                        const BillentyuzetValasz* talalt = nullptr);
 
 }  // namespace konzol

@@ -179,6 +179,7 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }
   k.xtermSzeru = std::string_view(term).starts_with("xterm");
+  k.tmux = std::string_view(term).starts_with("tmux");
   k.hibas = KifejthetetlenMinta(k);
   del_curterm(cur_term);
   return Valasztassal(k, Akadalymentes(), SzinNelkul());

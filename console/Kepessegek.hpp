@@ -34,6 +34,9 @@ struct Kepessegek {
   // (modifyOtherKeys, metaSendsEscape) may be set where the terminal answers, and it may be
   // asked whether it has left and right margins.
   bool xtermSzeru = false;
+  // The entry is tmux's: its extended keys may be asked for where it answers (GNU screen's entry
+  // gets nothing it could show).
+  bool tmux = false;
   // Left and right margins (smglr, mgc): the entry's, else xterm's. Many terminals take xterm's
   // entry without having them, so they are drawn with only once the terminal says it has them.
   std::string margoMinta = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";

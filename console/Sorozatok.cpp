@@ -159,10 +159,20 @@ std::optional<unsigned> BetuMod(const Sorozat& s) {
 
 // The forms, each by its final byte.
 
-// CSI u: the keyboard protocol's key number, its modifier, its Shift character.
+// An Alt chord names a place on the keyboard, as the PC's scan code does: where the terminal
+// reports the key's place on the PC's own layout (kitty's base layout key), that key's
+// character stands for it (Alt+z on a German or Hungarian layout is the US layout's y).
+std::optional<Leutes> Helyerol(std::optional<Leutes> j, long alap) {
+  if (j && !j->gombos && (j->mod & Alt) != 0 && Karakter(alap)) j->kar = static_cast<char32_t>(alap);
+  return j;
+}
+
+// CSI u: the keyboard protocol's key number, its modifier, its Shift character and its key on
+// the base layout.
 std::optional<Leutes> CsiU(const Sorozat& s) {
   if (s.db == 0 || Elengedes(s, 1)) return std::nullopt;
-  return Protokollbol(SzamLeutes(s.Ertek(0), Modok(s.Ertek(1)), s.Ertek(0, 1)));
+  const unsigned mod = Modok(s.Ertek(1));
+  return Protokollbol(Helyerol(SzamLeutes(s.Ertek(0), mod, s.Ertek(0, 1)), s.Ertek(0, 2)));
 }
 
 // xterm's CSI n;m ~, and its modifyOtherKeys CSI 27;m;n ~.

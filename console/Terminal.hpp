@@ -69,6 +69,8 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   void Atvesz(bool kerdessel);
   // What the answers that came say, put in force at once: the keyboard's modes, the margins.
   void Valaszolt();
+  bool MasodikKerdes();  // asked now
+  void SzintAllit();
   void KilepoFrissit();
   bool ValaszraVar() const { return kerdezve_ && !valasz_.Kesz(); }
 
@@ -83,6 +85,8 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   Megjelenito megjelenito_;
   bool rajzolt_ = false;  // the renderer has drawn a frame
   bool kerdezve_ = false;  // the keyboard question is out
+  bool masodikKerdes_ = false;  // and the second one
+  bool szinAllitva_ = false;    // the cursor's colour set
   BillentyuzetValasz valasz_;
   timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
   std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken

@@ -2,6 +2,7 @@
 // key, and the margins the renderer may scroll within, each with its reset in the exit bytes.
 #include <csignal>
 
+#include "console/BillentyuzetKerdes.hpp"
 #include "console/Jelek.hpp"
 #include "console/Terminal.hpp"
 #include "console/TerminalIras.hpp"
@@ -31,17 +32,44 @@ void TerminalEszkoz::Valaszolt() {
     if (rajzolt_) megjelenito_.Ervenytelenit();
     KilepoFrissit();
   }
-  const BillentyuzetFajta fajta = BillentyuzetValaszt(valasz_, kepessegek_.xtermSzeru);
+  const BillentyuzetFajta fajta = BillentyuzetValaszt(valasz_, kepessegek_.xtermSzeru, kepessegek_.tmux);
   if (fajta != fajta_) {
     fajta_ = fajta;
     const BillentyuzetModok modok =
-        BillentyuzetBeallitas(fajta, kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi);
+        BillentyuzetBeallitas(fajta, kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi, &valasz_);
     const std::string uj = modok.be.substr(billentyuzetModok_.be.size());  // the keypad's is set
     billentyuzetModok_ = modok;
     KilepoFrissit();
     MindetIr(uj);
   }
-  if (valasz_.Kesz()) jelek::ValaszokMegjottek();
+  SzintAllit();
+  if (valasz_.Kesz() && !MasodikKerdes()) jelek::ValaszokMegjottek();
+}
+
+// Once the sentinel's reply says the terminal knows mode reports, and nothing chosen yet says
+// what its keyboard speaks: the second question, owed like the first.
+// The protocol's terminals are asked their cursor's colour instead.
+bool TerminalEszkoz::MasodikKerdes() {
+  if (masodikKerdes_ || kepessegek_.tmux) return false;
+  const bool szin = fajta_ == BillentyuzetFajta::Protokoll;
+  if (!szin && (fajta_ != BillentyuzetFajta::Alap || valasz_.Osztaly() < ModKerdoOsztaly)) return false;
+  masodikKerdes_ = true;
+  valasz_.MasodikKerdes(szin);
+  valaszHatarido_ = MonotonUtan(BillentyuzetVarakozasMs);
+  jelek::KerdesElkuldve(true);
+  MindetIr(szin ? SzinKerdes : MetaKerdes);
+  return true;
+}
+
+// A cursor colour the terminal told: one that stands out on the grey for the run, set again
+// after a stop, and the told one back on every way out.
+void TerminalEszkoz::SzintAllit() {
+  if (szinAllitva_ || valasz_.Szin().empty()) return;
+  szinAllitva_ = true;
+  billentyuzetModok_.be += KurzorSzin;
+  billentyuzetModok_.ki = "\x1b]12;" + std::string(valasz_.Szin()) + "\x1b\\" + billentyuzetModok_.ki;
+  KilepoFrissit();
+  MindetIr(KurzorSzin);
 }
 
 }  // namespace konzol

@@ -246,7 +246,7 @@ const std::vector<Eset>& Tablazat() {
       {"rxvt shift del", "\033[3$", {X(83)}},
       {"shift keypad centre", "\033[1;2E", {X(76)}},
       {"shift tab", "\033[Z", {X(15)}},
-      {"Linux shift tab", "\033\t", {X(15)}, {}, false, Hol::Terminal},
+      {"alt tab as ESC before Tab", "\033\t", {X(165)}, {}, false, Hol::Terminal},
 
       // Chords a PC has no code for: the strongest modifier wins, Alt over Ctrl over Shift;
       // Meta is Alt; Alt with a key that has no Alt code is AltMas.
@@ -350,6 +350,19 @@ const std::vector<Eset>& Tablazat() {
       {"CSI u shift with the shifted key", "\033[97:65;2u", {K(U'A')}},
       {"CSI u shift with a shifted key of the layout", "\033[52:8364;2u", {K(U'€')}},
       {"CSI u shifted and base keys", "\033[97:65:97;6u", {K(1)}},
+      // With the base layout key (kitty's alternate keys) an Alt chord is the key's place on a
+      // PC, as its scan code; Hungarian layout: z on the US y, ö on 0, é on ;.
+      {"CSI u alt z on the key of y", "\033[122::121;3u", {X(21)}},
+      {"CSI u alt y on the key of z", "\033[121::122;3u", {X(44)}},
+      {"CSI u alt ö on the key of 0", "\033[246::48;3u", {X(129)}},
+      {"CSI u alt é on the key of ;", "\033[233::59;3u", {X(39)}},
+      {"CSI u alt shift Z on the key of y", "\033[122:90:121;4u", {X(21)}},
+      {"CSI u ctrl alt z on the key of y", "\033[122::121;7u", {X(21)}},
+      {"CSI u alt ö with no base key", "\033[246;3u", {X(167)}},
+      {"CSI u alt z with no base key", "\033[122;3u", {X(44)}},
+      {"CSI u ctrl z on the key of y types its character", "\033[122::121;5u", {K(26)}},
+      {"CSI u shift z on the key of y", "\033[122:90:121;2u", {K(U'Z')}},
+      {"CSI u alt with a base key that is no character", "\033[122::5;3u", {X(44)}},
       {"CSI u é", "\033[233u", {K(U'é')}},
       {"CSI u Enter", "\033[13u", {K(13)}},
       {"CSI u shift Enter", "\033[13;2u", {K(13)}},
@@ -813,6 +826,35 @@ TEST(DekoderTanulas, IsmeretlenSorozatotMegtanulIsmertetNem) {
   Gyujt(d, ki, true);
   EXPECT_TRUE(ki.empty());
   EXPECT_FALSE(d.Fuggoben());
+}
+
+// ESC before a control is Alt with it, but the key the entry names (the Linux console's kcbt);
+// the keypad's centre in mlterm's form where its entry's kb2 names another digit's.
+TEST(DekoderTanulas, AzEntryKulcsaAzEscKontrollEsAKozep) {
+  struct Eset {
+    const char* nev;
+    const char* sorozat;
+    Billentyu kulcs;
+    std::string bajtok;
+    Kulcsok vart;
+  };
+  const Eset esetek[] = {
+      {"kcbt ESC Tab", "\033\t", X(15), "\033\t\033[Z", {X(15), X(15)}},
+      {"kcbt CSI Z", "\033[Z", X(15), "\033\t\033[Z", {X(165), X(15)}},
+      {"ESC DEL named a key", "\033\x7f", X(83), "\033\x7f\033\r", {X(83), X(28)}},
+      {"kb2 of another digit", "\033Or", X(76), "\033Ou\033Or", {X(76), K(U'2')}},
+      {"kb2 ESC O u", "\033Ou", X(76), "\033Ou\033Or", {X(76), K(U'2')}},
+      {"kb2 xterm's", "\033OE", X(76), "\033Ou\033OE", {K(U'5'), X(76)}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    konzol::Dekoder d;
+    d.Tanul(e.sorozat, e.kulcs);
+    d.Etet(e.bajtok);
+    Kulcsok ki;
+    Gyujt(d, ki, true);
+    EXPECT_EQ(ki, e.vart);
+  }
 }
 
 // The names asked of an entry cover the keys with a PC code, with the codes the decoder gives

@@ -118,6 +118,7 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
     std::string bajtok;
     bool xtermSzeru;
     BillentyuzetFajta fajta;
+    bool tmux = false;
   } const esetek[] = {
       {"\x1b[?0u\x1b[?62c", true, BillentyuzetFajta::Protokoll},
       {"\x1b[?0u\x1b[?62c", false, BillentyuzetFajta::Protokoll},
@@ -125,12 +126,97 @@ TEST(BillentyuzetValaszt, AValaszokSzerint) {
       {"\x1b[?62c", true, BillentyuzetFajta::Xterm},
       {"\x1b[?62c", false, BillentyuzetFajta::Alap},
       {"", true, BillentyuzetFajta::Alap},  // no answer: nothing that needs one
+      {"\x1b[?1;2c", false, BillentyuzetFajta::Tmux, true},
+      {"", false, BillentyuzetFajta::Alap, true},
   };
   for (const auto& e : esetek) {
     BillentyuzetValasz v;
     std::string marad;
     v.Etet(e.bajtok, marad);
-    EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.xtermSzeru), e.fajta) << testing::PrintToString(e.bajtok);
+    EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.xtermSzeru, e.tmux), e.fajta) << testing::PrintToString(e.bajtok);
+  }
+}
+
+// The second question, of a terminal by its class: the report of metaSendsEscape after the
+// sentinel's first reply says xterm's modes, whatever the entry; a state it does not know (0)
+// says nothing.
+TEST(BillentyuzetValaszt, AMasodikKerdesreAdottValaszSzerint) {
+  struct {
+    std::string elso, masodik;
+    long osztaly;
+    BillentyuzetFajta fajta;
+  } const esetek[] = {
+      {"\x1b[?63;1;2;29c", "\x1b[?1036;2$y\x1b[?63;1;2;29c", 63, BillentyuzetFajta::Xterm},  // mlterm
+      {"\x9b?64;1c", "\x9b?1036;1$y\x9b?64;1c", 64, BillentyuzetFajta::Xterm},
+      {"\x1b[?63c", "\x1b[?1036;0$y\x1b[?63c", 63, BillentyuzetFajta::Alap},
+      {"\x1b[?63c", "\x1b[?63c", 63, BillentyuzetFajta::Alap},
+      {"\x1b[?6c", "", 6, BillentyuzetFajta::Alap},  // the Linux console, st: not asked
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.elso + e.masodik);
+    BillentyuzetValasz v(false);
+    std::string marad;
+    v.Etet(e.elso, marad);
+    EXPECT_EQ(v.Osztaly(), e.osztaly);
+    v.MasodikKerdes();
+    v.Etet(e.masodik + "k", marad);
+    EXPECT_EQ(marad, "k");  // the reports taken out, the key after them kept
+    EXPECT_EQ(konzol::BillentyuzetValaszt(v, false), e.fajta);
+  }
+}
+
+// The modes the program changes, as an xterm reports them, and the bytes that give them back:
+// those found set are set again after rmkx, modifyOtherKeys goes back to the value found.
+TEST(BillentyuzetValasz, AModokAhogyTalalta) {
+  struct {
+    std::string bajtok;
+    std::string ki;
+  } const esetek[] = {
+      {"\x1b[?1;1$y\x1b[?66;1$y\x1b[>4;1m\x1b[?64c", "\x1b[?1036r\x1b[>4;1mRMKX\x1b[?1h\x1b="},
+      {"\x1b[?1;2$y\x1b[?66;3$y\x1b[>4;0m\x1b[?64c", "\x1b[?1036r\x1b[>4;0mRMKX\x1b="},
+      {"\x1b[?1;0$y\x1b[?66;0$y\x1b[?64c", "\x1b[?1036r\x1b[>4mRMKX"},  // not told: reset
+      {"\x1b[?64c", "\x1b[?1036r\x1b[>4mRMKX"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(testing::PrintToString(e.bajtok));
+    BillentyuzetValasz v;
+    std::string marad;
+    v.Etet(e.bajtok + "k", marad);
+    EXPECT_EQ(marad, "k");
+    EXPECT_EQ(konzol::BillentyuzetBeallitas(BillentyuzetFajta::Xterm, "SMKX", "RMKX", &v).ki, e.ki);
+  }
+}
+
+// The cursor colour's report, where it was asked: ended by ST or BEL, cut anywhere, the keys
+// around it kept; not asked, ESC ] is Alt+] as typed.
+TEST(BillentyuzetValasz, AKurzorSzine) {
+  struct {
+    const char* nev;
+    std::string bajtok;
+    bool szinnel;
+    std::string szin, marad;
+  } const esetek[] = {
+      {"ST", "a\x1b]12;rgb:cccc/cccc/cccc\x1b\\\x1b[?62cb", true, "rgb:cccc/cccc/cccc", "ab"},
+      {"BEL", "\x1b]12;#ffffff\a\x1b[?62c", true, "#ffffff", ""},
+      {"another OSC", "\x1b]11;rgb:0/0/0\x1b\\\x1b[?62c", true, "", "\x1b]11;rgb:0/0/0\x1b\\"},
+      {"not asked", "\x1b]12;x\a\x1b[?62c", false, "", "\x1b]12;x\a"},
+  };
+  for (const auto& e : esetek) {
+    for (const bool bajtonkent : {false, true}) {
+      SCOPED_TRACE(std::string(e.nev) + (bajtonkent ? ", byte by byte" : ""));
+      BillentyuzetValasz v(false);
+      std::string marad;
+      v.Etet("\x1b[?0u\x1b[?62c", marad);
+      v.MasodikKerdes(e.szinnel);
+      if (bajtonkent) {
+        for (const char c : e.bajtok) v.Etet(std::string(1, c), marad);
+      } else {
+        v.Etet(e.bajtok, marad);
+      }
+      EXPECT_EQ(v.Szin(), e.szin);
+      EXPECT_EQ(marad, e.marad);
+      EXPECT_TRUE(v.Kesz());
+    }
   }
 }
 

@@ -83,9 +83,20 @@ TEST(PcKodok, ATerminalokElerhetoKodjai) {
       // Print and Alt+Enter send nothing.
       {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", {28, 114}},
       {"kitty, protocol flag 1, shortcuts cleared", {}},
-      // Ctrl with the keypad, Ctrl+Tab, PrtSc and the keypad's centre send nothing; Alt+Tab
-      // is ESC Tab, Shift+Tab on the Linux console.
-      {"tmux 3.3, GNU screen 4.9", {76, 114, 142, 143, 144, 148, 149, 150, 165}},
+      // Ctrl with the keypad, PrtSc and the keypad's centre send nothing; GNU screen has no
+      // Ctrl+Tab either.
+      {"tmux 3.3, extended keys", {76, 114, 142, 143, 144, 149, 150}},
+      {"GNU screen 4.9", {76, 114, 142, 143, 144, 148, 149, 150}},
+      // Alt with the keypad's operators is ESC and the character, as Alt with a typing key;
+      // keypad Enter with Alt is Alt+Enter; Ctrl with the keypad, Ctrl+Tab and PrtSc are what
+      // the plain key sends, or nothing.
+      {"alacritty 0.11, smkx", {55, 74, 76, 78, 114, 142, 143, 144, 148, 149, 150, 164, 166}},
+      // As alacritty, and Ctrl+Home and Alt with Home, PgUp, End, PgDn, Ins and Del are the
+      // plain key.
+      {"st 0.9, smkx", {55, 74, 78, 114, 119, 142, 143, 144, 148, 149, 150, 151, 153, 159, 161, 162,
+                        163, 164, 166}},
+      // As alacritty, but for the keypad's centre, Ctrl with it and Ctrl+Tab.
+      {"mlterm 3.9, modifyOtherKeys 2, metaSendsEscape", {55, 74, 78, 114, 142, 144, 149, 150, 164, 166}},
   };
   for (const auto& t : teszt::Terminalok()) {
     SCOPED_TRACE(t.nev);

@@ -23,7 +23,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::string_view Kerdes = "\x1b[?u\x1b[?69$p\x1b[c";
+constexpr std::string_view Kerdes = "\x1b[?u\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[c";
 
 // What the terminal got until it holds `mit`, or 10 s have passed.
 bool Var(int master, std::string& kapott, std::string_view mit) {
@@ -114,7 +114,7 @@ TEST(TerminalEszkoz, AValaszBarmikorJonNemGepelODeHat) {
     EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0) << e.nev << ": " << allapot;
     Var(master, kapott, "\x1b[?1049l");
     const std::string utana = kapott.substr(kerdes);
-    EXPECT_EQ(utana.find("\x1b[>1u") != std::string::npos, e.protokoll) << e.nev;
+    EXPECT_EQ(utana.find("\x1b[>5u") != std::string::npos, e.protokoll) << e.nev;
     EXPECT_EQ(utana.find("\x1b[<u") != std::string::npos, e.protokoll) << e.nev << ": popped at the end";
     close(cso[0]);
     close(master);

@@ -23,7 +23,7 @@ from keymodes import FOUND, Modes
 
 prog = sys.argv[1]
 QUESTION = b"\x1b[?u\x1b[c"
-XTERM_QUESTION = b"\x1b[?u\x1b[?69$p\x1b[c"
+XTERM_QUESTION = b"\x1b[?u\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[c"
 ENTER = b"\x1b[?1049h"
 # The keys that take the program from the key wait after section 1 to its end.
 REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
@@ -32,7 +32,7 @@ on_screen = {**FOUND, "alt": True}
 keypad = {**on_screen, "cursor keys": True, "keypad": True}  # xterm's and screen's smkx
 # name, TERM, the terminal's answer (None: none), the modes while the program runs
 terminals = [
-    ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [1]}),
+    ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [5]}),
     ("sentinel only, xterm", "xterm", b"\x1b[?62;22c", {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
     ("margins and sentinel, xterm", "xterm", b"\x1b[?69;2$y\x1b[?62;22c",
      {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
@@ -147,7 +147,7 @@ for name, term, answer, running in terminals:
 # "restore the cursor" (st), restoring the reverse video it was started in, still gets the
 # default colours before the first screen's first letter.
 PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
-protocol = {**keypad, "alt stack": [1]}
+protocol = {**keypad, "alt stack": [5]}
 # name, the answer, seconds after the question, the gaps between its bytes, the modes then
 played = [
     ("silent", None, 0, None, keypad),
@@ -165,7 +165,7 @@ def after_decrc(out):
     """The attributes of the first letter drawn after the question, on a terminal that takes the
     question for DECRC and so restores the reverse video saved when the alternate screen came."""
     state = {7: True}
-    for m in re.finditer(rb"\x1b\[([0-9;:]*)m|\x1b\[[?>=]?[0-9;]*[ -/]*[@-~]|\x1b[()*+].|\x1b.|([!-~\x80-\xff])", out):
+    for m in re.finditer(rb"\x1b\[([0-9;:]*)m|\x1b\[[?>=]?[0-9;]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)|\x1b[()*+].|\x1b.|([!-~\x80-\xff])", out):
         if m.group(1) is not None:
             apply(state, m.group(1).decode())
         elif m.group(2) is not None:
@@ -249,6 +249,128 @@ for ms in (0, 10, 20):
             failed.append(f"{what}: {p.given_back()}")
     except AssertionError as e:
         failed.append(f"{what}: {e}")
+    finally:
+        p.close()
+
+# Terminals that are not named xterm, asked by what their first answer says: mlterm (class 63,
+# it reports metaSendsEscape) gets xterm's modes after its second answer, however late; one of
+# class 63 that does not know the mode, and one of class 6 such as the Linux console, which is
+# asked nothing more, keep only the keypad's.
+MODE_QUESTION = b"\x1b[?1036$p\x1b[c"
+mlterm_da1 = b"\x1b[?63;1;2;3;4;6;7;15;18;22;29c"
+for name, first, second, running in [
+    ("mlterm", mlterm_da1, b"\x1b[?1036;2$y" + mlterm_da1, {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
+    ("class 63, the mode not known", b"\x1b[?63c", b"\x1b[?1036;0$y\x1b[?63c", keypad),
+    ("class 6", b"\x1b[?6c", None, keypad),
+]:
+    p = Program(prog, env={"TERM": "mlterm"})
+    try:
+        p.wait_for(QUESTION)
+        asked = p.out.find(QUESTION) + len(QUESTION)
+        p.play(first, 0.1)
+        if second:
+            p.wait_for(MODE_QUESTION, asked)
+            p.wait_for("Elem-próba".encode(), asked)
+            p.play(second, 0.3, (0.02, 0.03))
+        p.wait_for("Elem-próba".encode(), asked)
+        p.pump(0.3)
+        expect_modes(p, running, name)
+        if not second and MODE_QUESTION in p.out:
+            failed.append(f"{name}: asked about the mode")
+        p.write(b"5\r")
+        p.wait_for("után:5(FALSE)".encode(), asked)
+        p.write(REST)
+        how, wrong = p.wait_exit(), p.given_back()
+        typed = [b for b in (b"?63", b"$y", b"29c") if b in p.out[asked:].replace(MODE_QUESTION, b"")]
+        if how != "exit 0" or wrong or typed:
+            failed.append(f"{name}: {how}, {wrong}, typed {typed}")
+    except AssertionError as e:
+        failed.append(f"{name}: {e}")
+    finally:
+        p.close()
+
+# An xterm that starts with modifyOtherKeys 1 and the cursor keys' and keypad's application
+# modes set, as it reports them: it has them as found after the end, after Ctrl-C and while
+# stopped (and its modes for the program again after fg).
+START = {"cursor keys": True, "keypad": True, "modifyOtherKeys": 1}
+SET_ANSWER = b"\x1b[?1;1$y\x1b[?66;1$y\x1b[>4;1m\x1b[?62;22c"
+
+
+def modes_from(p, start, since=None):
+    m = Modes()
+    m.cursor_app, m.keypad_app, m.other_keys = start["cursor keys"], start["keypad"], start["modifyOtherKeys"]
+    return m.feed(p.out if since is None else p.out[:since]).state()
+
+
+as_found = {**FOUND, **START}
+while_running = {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}
+for way in ["last key", "Ctrl-C", "Ctrl-Z, fg, last key"]:
+    p = Program("/usr/bin/dash", env={"TERM": "xterm", "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
+    try:
+        p.wait_for(b"$ ")
+        p.write(b'"$P"\n')
+        p.wait_for(XTERM_QUESTION)
+        p.play(SET_ANSWER, 0.05)
+        p.wait_for(b"e?", p.out.find(XTERM_QUESTION))
+        p.pump(0.2)
+        if modes_from(p, START) != while_running:
+            raise AssertionError(f"running: {modes_from(p, START)}")
+        if way.startswith("Ctrl-Z"):
+            since = len(p.out)
+            p.write(b"\x1a")
+            p.wait_for(b"Stopped", since)
+            if modes_from(p, START) != as_found:
+                raise AssertionError(f"stopped: {modes_from(p, START)}")
+            since = len(p.out)
+            p.write(b"fg\n")
+            p.wait_for(ENTER, since)
+            p.wait_for(b"e?", since)
+            p.pump(0.2)
+            if modes_from(p, START) != while_running:
+                raise AssertionError(f"after fg: {modes_from(p, START)}")
+        since = len(p.out)
+        if way == "Ctrl-C":
+            p.write(b"\x03")
+            shell_status(p, 130, since)
+        else:
+            p.write(b"5\r" + REST)
+            shell_status(p, 0, since)
+        if modes_from(p, START) != as_found:
+            raise AssertionError(f"after the end: {modes_from(p, START)}")
+    except AssertionError as e:
+        failed.append(f"modes found set, {way}: {e}")
+    finally:
+        p.close()
+
+# A terminal of the protocol is asked its cursor's colour: one that tells it (kitty's #cccccc,
+# hard to see on the grey) gets black for the run and its own back at the end and after Ctrl-C;
+# one that does not answer keeps its own, never set.
+COLOUR_QUESTION = b"\x1b]12;?\x1b\\\x1b[c"
+SET_COLOUR = b"\x1b]12;#000000\x1b\\"
+TOLD = b"\x1b]12;rgb:cccc/cccc/cccc\x1b\\"
+for name, answer, end in [("told, last key", TOLD + b"\x1b[?62;c", REST), ("told, Ctrl-C", TOLD + b"\x1b[?62;c", b"\x03"),
+                          ("not told", None, REST)]:
+    p = Program(prog)
+    try:
+        p.wait_for(XTERM_QUESTION)
+        asked = p.out.find(XTERM_QUESTION) + len(XTERM_QUESTION)
+        p.play(PROTOCOL, 0.05)
+        p.wait_for(COLOUR_QUESTION, asked)
+        if answer:
+            p.play(answer, 0.1, (0.01, 0.02))
+            p.wait_for(SET_COLOUR, asked)
+        p.wait_for("Elem-próba".encode(), asked)
+        p.write(b"5\r")
+        p.wait_for("után:5(FALSE)".encode(), asked)
+        p.write(end)
+        how, wrong = p.wait_exit(), p.given_back()
+        out = bytes(p.out)
+        last = out.rfind(b"\x1b]12;")
+        given = out[last:last + len(TOLD)] == TOLD and last > out.rfind(SET_COLOUR) if answer else SET_COLOUR not in out
+        if how not in ("exit 0", "signal SIGINT") or wrong or not given or b"cccc" in out[asked:].replace(TOLD, b""):
+            failed.append(f"cursor colour, {name}: {how}, {wrong}, given back {given}")
+    except AssertionError as e:
+        failed.append(f"cursor colour, {name}: {e}")
     finally:
         p.close()
 

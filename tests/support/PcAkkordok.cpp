@@ -199,8 +199,9 @@ std::optional<std::string> Kitty(const Akkord& a) {
 // tmux 3.3 and GNU screen 4.9 alike, as they hand keys to the program (tmux send-keys into a
 // pane, and into GNU screen inside one): Alt as ESC before the key, the keypad in application
 // mode, xterm's parameters on the cursor and function keys; nothing for Ctrl with the keypad,
-// for Ctrl+Tab, PrtSc and the keypad's centre; Alt+Tab as ESC Tab, which the Linux console
-// sends for Shift+Tab.
+// for Ctrl+Tab (but in tmux's extended keys, which the program asks of tmux), PrtSc and the
+// keypad's centre; Alt+Tab as ESC Tab.
+template <bool Kiterjesztett>
 std::optional<std::string> Multiplexer(const Akkord& a) {
   const Kulcs& k = a.kulcs;
   const std::string alt = (a.mod & A) ? "\033" : "";
@@ -216,12 +217,126 @@ std::optional<std::string> Multiplexer(const Akkord& a) {
     case F::Kozep: case F::PrtSc: return std::nullopt;
     case F::Tab:
       if (a.mod & S) return std::string("\033[Z");
-      if (a.mod & C) return std::nullopt;
+      if (a.mod & C) return Kiterjesztett ? std::optional<std::string>("\033[9;5u") : std::nullopt;
       break;
     default: break;
   }
   return alt + Utf8(Gepelt(a));
 }
+
+// ---- Terminals as recorded ----
+// What each sent for the chord (xdotool under Xvfb, its own shortcuts cleared), in the modes the
+// program sets for it: "code:hex" for each code, the code alone where it sent nothing.
+
+// alacritty 0.11, smkx
+constexpr const char* AlacrittyFelvett =
+    "1:1b1b 3:00 14:1b7f 15:1b5b5a 16:1b71 17:1b77 18:1b65 19:1b72 20:1b74 21:1b79 22:1b75 "
+    "23:1b69 24:1b6f 25:1b70 26:1b5b 27:1b5d 28:1b0d 30:1b61 31:1b73 32:1b64 33:1b66 34:1b67 "
+    "35:1b68 36:1b6a 37:1b6b 38:1b6c 39:1b3b 40:1b27 41:1b60 43:1b5c 44:1b7a 45:1b78 46:1b63 "
+    "47:1b76 48:1b62 49:1b6e 50:1b6d 51:1b2c 52:1b2e 53:1b2f 55:1b2a 59:1b4f50 60:1b4f51 "
+    "61:1b4f52 62:1b4f53 63:1b5b31357e 64:1b5b31377e 65:1b5b31387e 66:1b5b31397e "
+    "67:1b5b32307e 68:1b5b32317e 71:1b4f48 72:1b4f41 73:1b5b357e 74:1b2d 75:1b4f44 76 "
+    "77:1b4f43 78:1b2b 79:1b4f46 80:1b4f42 81:1b5b367e 82:1b5b327e 83:1b5b337e "
+    "84:1b5b313b3250 85:1b5b313b3251 86:1b5b313b3252 87:1b5b313b3253 88:1b5b31353b327e "
+    "89:1b5b31373b327e 90:1b5b31383b327e 91:1b5b31393b327e 92:1b5b32303b327e "
+    "93:1b5b32313b327e 94:1b5b313b3550 95:1b5b313b3551 96:1b5b313b3552 97:1b5b313b3553 "
+    "98:1b5b31353b357e 99:1b5b31373b357e 100:1b5b31383b357e 101:1b5b31393b357e "
+    "102:1b5b32303b357e 103:1b5b32313b357e 104:1b5b313b3350 105:1b5b313b3351 "
+    "106:1b5b313b3352 107:1b5b313b3353 108:1b5b31353b337e 109:1b5b31373b337e "
+    "110:1b5b31383b337e 111:1b5b31393b337e 112:1b5b32303b337e 113:1b5b32313b337e 114 "
+    "115:1b5b313b3544 116:1b5b313b3543 117:1b5b313b3546 118:1b5b363b357e 119:1b5b313b3548 "
+    "120:1b31 121:1b32 122:1b33 123:1b34 124:1b35 125:1b36 126:1b37 127:1b38 128:1b39 "
+    "129:1b30 130:1b2d 131:1b3d 132:1b5b353b357e 133:1b5b32337e 134:1b5b32347e "
+    "135:1b5b32333b327e 136:1b5b32343b327e 137:1b5b32333b357e 138:1b5b32343b357e "
+    "139:1b5b32333b337e 140:1b5b32343b337e 141:1b5b313b3541 142 143 144 145:1b5b313b3542 "
+    "146:1b5b323b357e 147:1b5b333b357e 148:09 149:2f 150:2a 151:1b5b313b3348 "
+    "152:1b5b313b3341 153:1b5b353b337e 155:1b5b313b3344 157:1b5b313b3343 159:1b5b313b3346 "
+    "160:1b5b313b3342 161:1b5b363b337e 162:1b5b323b337e 163:1b5b333b337e 164:1b2f 165:1b09 "
+    "166:1b0d ";
+
+// st 0.9, smkx
+constexpr const char* StFelvett =
+    "1:1b1b 3:00 14:1b7f 15:1b5b5a 16:1b71 17:1b77 18:1b65 19:1b72 20:1b74 21:1b79 22:1b75 "
+    "23:1b69 24:1b6f 25:1b70 26:1b5b 27:1b5d 28:1b0d 30:1b61 31:1b73 32:1b64 33:1b66 34:1b67 "
+    "35:1b68 36:1b6a 37:1b6b 38:1b6c 39:1b3b 40:1b27 41:1b60 43:1b5c 44:1b7a 45:1b78 46:1b63 "
+    "47:1b76 48:1b62 49:1b6e 50:1b6d 51:1b2c 52:1b2e 53:1b2f 55:1b2a 59:1b4f50 60:1b4f51 "
+    "61:1b4f52 62:1b4f53 63:1b5b31357e 64:1b5b31377e 65:1b5b31387e 66:1b5b31397e "
+    "67:1b5b32307e 68:1b5b32317e 71:1b5b317e 72:1b4f41 73:1b5b357e 74:1b2d 75:1b4f44 "
+    "76:1b5b45 77:1b4f43 78:1b2b 79:1b5b347e 80:1b4f42 81:1b5b367e 82:1b5b327e 83:1b5b337e "
+    "84:1b5b313b3250 85:1b5b313b3251 86:1b5b313b3252 87:1b5b313b3253 88:1b5b31353b327e "
+    "89:1b5b31373b327e 90:1b5b31383b327e 91:1b5b31393b327e 92:1b5b32303b327e "
+    "93:1b5b32313b327e 94:1b5b313b3550 95:1b5b313b3551 96:1b5b313b3552 97:1b5b313b3553 "
+    "98:1b5b31353b357e 99:1b5b31373b357e 100:1b5b31383b357e 101:1b5b31393b357e "
+    "102:1b5b32303b357e 103:1b5b32313b357e 104:1b5b313b3350 105:1b5b313b3351 "
+    "106:1b5b313b3352 107:1b5b313b3353 108:1b5b31353b337e 109:1b5b31373b337e "
+    "110:1b5b31383b337e 111:1b5b31393b337e 112:1b5b32303b337e 113:1b5b32313b337e 114 "
+    "115:1b5b313b3544 116:1b5b313b3543 117:1b5b313b3546 118:1b5b363b357e 119:1b5b317e "
+    "120:1b31 121:1b32 122:1b33 123:1b34 124:1b35 125:1b36 126:1b37 127:1b38 128:1b39 "
+    "129:1b30 130:1b2d 131:1b3d 132:1b5b353b357e 133:1b5b32337e 134:1b5b32347e "
+    "135:1b5b32333b327e 136:1b5b32343b327e 137:1b5b32333b357e 138:1b5b32343b357e "
+    "139:1b5b32333b337e 140:1b5b32343b337e 141:1b5b313b3541 142:2d 143:1b5b45 144:2b "
+    "145:1b5b313b3542 146:1b5b323b357e 147:1b5b333b357e 148:09 149:2f 150:2a 151:1b5b317e "
+    "152:1b5b313b3341 153:1b5b357e 155:1b5b313b3344 157:1b5b313b3343 159:1b5b347e "
+    "160:1b5b313b3342 161:1b5b367e 162:1b5b327e 163:1b5b337e 164:1b2f 165:1b09 166:1b0d ";
+
+// mlterm 3.9, modifyOtherKeys 2, metaSendsEscape
+constexpr const char* MltermFelvett =
+    "1:1b5b32373b3375 3:1b5b35303b3575 14:1b5b383b3375 15:1b5b5a 16:1b5b3131333b3375 "
+    "17:1b5b3131393b3375 18:1b5b3130313b3375 19:1b5b3131343b3375 20:1b5b3131363b3375 "
+    "21:1b5b3132313b3375 22:1b5b3131373b3375 23:1b5b3130353b3375 24:1b5b3131313b3375 "
+    "25:1b5b3131323b3375 26:1b5b39313b3375 27:1b5b39333b3375 28:1b5b31333b3375 "
+    "30:1b5b39373b3375 31:1b5b3131353b3375 32:1b5b3130303b3375 33:1b5b3130323b3375 "
+    "34:1b5b3130333b3375 35:1b5b3130343b3375 36:1b5b3130363b3375 37:1b5b3130373b3375 "
+    "38:1b5b3130383b3375 39:1b5b35393b3375 40:1b5b33393b3375 41:1b5b39363b3375 "
+    "43:1b5b39323b3375 44:1b5b3132323b3375 45:1b5b3132303b3375 46:1b5b39393b3375 "
+    "47:1b5b3131383b3375 48:1b5b39383b3375 49:1b5b3131303b3375 50:1b5b3130393b3375 "
+    "51:1b5b34343b3375 52:1b5b34363b3375 53:1b5b34373b3375 55:1b2a 59:1b4f50 60:1b4f51 "
+    "61:1b4f52 62:1b4f53 63:1b5b31357e 64:1b5b31377e 65:1b5b31387e 66:1b5b31397e "
+    "67:1b5b32307e 68:1b5b32317e 71:1b5b48 72:1b5b41 73:1b5b357e 74:1b2d 75:1b5b44 76:1b5b45 "
+    "77:1b5b43 78:1b2b 79:1b5b46 80:1b5b42 81:1b5b367e 82:1b5b327e 83:1b5b337e "
+    "84:1b5b313b3250 85:1b5b313b3251 86:1b5b313b3252 87:1b5b313b3253 88:1b5b31353b327e "
+    "89:1b5b31373b327e 90:1b5b31383b327e 91:1b5b31393b327e 92:1b5b32303b327e "
+    "93:1b5b32313b327e 94:1b5b313b3550 95:1b5b313b3551 96:1b5b313b3552 97:1b5b313b3553 "
+    "98:1b5b31353b357e 99:1b5b31373b357e 100:1b5b31383b357e 101:1b5b31393b357e "
+    "102:1b5b32303b357e 103:1b5b32313b357e 104:1b1b5b313b3350 105:1b1b5b313b3351 "
+    "106:1b1b5b313b3352 107:1b1b5b313b3353 108:1b1b5b31353b337e 109:1b1b5b31373b337e "
+    "110:1b1b5b31383b337e 111:1b1b5b31393b337e 112:1b1b5b32303b337e 113:1b1b5b32313b337e 114 "
+    "115:1b5b313b3544 116:1b5b313b3543 117:1b5b313b3546 118:1b5b363b357e 119:1b5b313b3548 "
+    "120:1b5b34393b3375 121:1b5b35303b3375 122:1b5b35313b3375 123:1b5b35323b3375 "
+    "124:1b5b35333b3375 125:1b5b35343b3375 126:1b5b35353b3375 127:1b5b35363b3375 "
+    "128:1b5b35373b3375 129:1b5b34383b3375 130:1b5b34353b3375 131:1b5b36313b3375 "
+    "132:1b5b353b357e 133:1b5b32337e 134:1b5b32347e 135:1b5b32333b327e 136:1b5b32343b327e "
+    "137:1b5b32333b357e 138:1b5b32343b357e 139:1b1b5b32333b337e 140:1b1b5b32343b337e "
+    "141:1b5b313b3541 142:2d 143:1b5b313b3545 144:2b 145:1b5b313b3542 146:1b5b323b357e "
+    "147:1b5b333b357e 148:1b5b393b3575 149:2f 150:2a 151:1b1b5b313b3348 152:1b1b5b313b3341 "
+    "153:1b1b5b353b337e 155:1b1b5b313b3344 157:1b1b5b313b3343 159:1b1b5b313b3346 "
+    "160:1b1b5b313b3342 161:1b1b5b363b337e 162:1b1b5b323b337e 163:1b1b5b333b337e 164:1b2f "
+    "165:1b5b393b3375 166:1b5b31333b3375 ";
+
+// The bytes recorded for a chord's code in one of the tables above.
+std::optional<std::string> Felvett(const char* tabla, int kod) {
+  const std::string keres = std::to_string(kod);
+  for (const char* p = tabla; *p != 0;) {
+    const char* vege = p;
+    while (*vege != 0 && *vege != ' ') ++vege;
+    const std::string elem(p, vege);
+    const std::size_t kettos = elem.find(':');
+    if (elem.substr(0, kettos) == keres) {
+      if (kettos == std::string::npos) return std::nullopt;
+      std::string bajtok;
+      for (std::size_t i = kettos + 1; i + 1 < elem.size(); i += 2) {
+        bajtok += static_cast<char>(std::stoi(elem.substr(i, 2), nullptr, 16));
+      }
+      return bajtok;
+    }
+    p = *vege == 0 ? vege : vege + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Alacritty(const Akkord& a) { return Felvett(AlacrittyFelvett, a.kod); }
+std::optional<std::string> St(const Akkord& a) { return Felvett(StFelvett, a.kod); }
+std::optional<std::string> Mlterm(const Akkord& a) { return Felvett(MltermFelvett, a.kod); }
 
 }  // namespace
 
@@ -242,7 +357,11 @@ const std::vector<Terminal>& Terminalok() {
       {"xterm", XtermAlap},
       {"xterm, modifyOtherKeys 2, metaSendsEscape, smkx", XtermBeallitva},
       {"kitty, protocol flag 1, shortcuts cleared", Kitty},
-      {"tmux 3.3, GNU screen 4.9", Multiplexer},
+      {"tmux 3.3, extended keys", Multiplexer<true>},
+      {"GNU screen 4.9", Multiplexer<false>},
+      {"alacritty 0.11, smkx", Alacritty},
+      {"st 0.9, smkx", St},
+      {"mlterm 3.9, modifyOtherKeys 2, metaSendsEscape", Mlterm},
   };
   return t;
 }

@@ -45,7 +45,9 @@ struct Terminal {
 };
 // xterm at its defaults; xterm as the program sets it up (keypad and cursor keys in application
 // mode, modifyOtherKeys 2, metaSendsEscape); kitty with its protocol's flag 1 (its own shortcuts
-// cleared); tmux 3.3 and GNU screen 4.9, which send the same.
+// cleared); tmux 3.3 (its extended keys asked for) and GNU screen 4.9, which send the same
+// but for Ctrl+Tab; alacritty, st and mlterm as recorded in the modes the program sets for
+// them.
 const std::vector<Terminal>& Terminalok();
 
 }  // namespace teszt

@@ -6,7 +6,9 @@
 # erases a line at once, a digit typed right after it not taken for Alt. After the program ends
 # the terminal answers the questions for those modes as it did before the program started.
 # Started from an interactive shell and stopped with Ctrl-Z, it gives the modes back while
-# stopped and sets them again after fg.
+# stopped and sets them again after fg; kitty's cursor colour is its own again after the end and
+# while stopped. mlterm, asked what it knows, gets xterm's modes too; in
+# st, as in them, Alt+Tab is Alt+Tab.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 need xterm kitty script od
@@ -28,7 +30,18 @@ ask() {
   stty "$saved"
   printf '%s %q\n' "$1" "$r"
 }
+# The reply to an OSC question, up to its ST's backslash (or whatever came in a second).
+ask_osc() {
+  local saved r=
+  saved=$(stty -g)
+  stty raw -echo
+  printf '%b' "$1" >/dev/tty
+  IFS= read -r -s -d '\' -t 1 r </dev/tty || true
+  stty "$saved"
+  printf '%s %q\n' "$1" "$r"
+}
 modes() {
+  ask_osc '\033]12;?\033\\'  # the cursor's colour
   ask '\033[?u'        # the progressive protocol's flags
   ask '\033[?1049h\033[?u\033[?1049l'  # and the alternate screen's, which keeps its own
   ask '\033[?4m'       # XTQMODKEYS: modifyOtherKeys
@@ -160,7 +173,7 @@ XTERM=(xterm -geometry 80x25 -e)
 KITTY=(kitty -o remember_window_size=no -o initial_window_width=80c -o initial_window_height=25c
   -o clear_all_shortcuts=yes)
 XTERM_SETS='\033[>4;2m\033[?1036s\033[?1036h'
-KITTY_SETS='\033[>1u'
+KITTY_SETS='\033[>5u'
 # chord, its PC code
 CHORDS=("alt+a 30" "ctrl+Tab 148" "alt+Escape 1" "ctrl+KP_Subtract 142")
 for c in "${CHORDS[@]}"; do
@@ -173,4 +186,19 @@ done
 # in the protocol's form.
 check stopped XTerm "$XTERM_SETS" '>4;' 5 alt+a 30 "${XTERM[@]}"
 check stopped kitty "$KITTY_SETS" '?0u' 5 ctrl+Tab 148 "${KITTY[@]}"
+# Terminals not named xterm: mlterm, which reports metaSendsEscape when asked, gets xterm's
+# modes; st only the keypad's, where Alt is ESC before the key (Alt+Tab ESC Tab, not the Linux
+# console's Shift+Tab). mlterm's own shortcuts stay as they are: none of these chords is one.
+if command -v mlterm >/dev/null; then
+  for c in "alt+a 30" "ctrl+Tab 148" "alt+Tab 165" "alt+Escape 1"; do
+    set -- $c
+    check direct mlterm "$XTERM_SETS" '?1036;' 5 "$1" "$2" mlterm -e
+  done
+fi
+if command -v stterm >/dev/null; then
+  for c in "alt+a 30" "alt+Tab 165" "ctrl+Left 115"; do
+    set -- $c
+    check direct st-256color '\033[?1h\033=' '?6' 5 "$1" "$2" stterm -g 80x25 -e
+  done
+fi
 echo ok
