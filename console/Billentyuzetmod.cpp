@@ -31,18 +31,23 @@ std::string Kerdes(bool margoval) {
   return k += Jelzo;
 }
 
-// What the bytes held are, their last one just come: CSI ? params u (the protocol's flags),
-// CSI ? params c (device attributes), CSI ? mode ; state $ y (a mode's report, where asked),
-// the start of one, or none.
+// What the bytes held are, their last one just come: an answer after CSI ? or CSI > (where
+// asked), the cursor colour's report (where asked), the start of one, or none.
 BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
   const std::string_view b(tartott_, hossz_);
-  std::size_t i = b[0] == Csi ? 1 : 2;
+  const std::size_t i = b[0] == Csi ? 1 : 2;
   if (szinnel_ && b[0] == Esc && b.size() > 1 && b[1] == ']') return OscVizsgal(b);
   if (b[0] == Esc && b.size() > 1 && b[1] != '[') return Talalat::Nem;
   if (b.size() <= i) return Talalat::Reszleges;
   if (b[i] == '>' && margoval_) return MasikKulcsVizsgal(b.substr(i + 1));
   if (b[i] != '?') return Talalat::Nem;
-  for (++i; i < b.size(); ++i) {
+  return KerdojelesVizsgal(b.substr(i + 1));
+}
+
+// After CSI ?: params u (the protocol's flags), params c (device attributes), mode ; state $ y
+// (a mode's report, where asked), or the start of one.
+BillentyuzetValasz::Talalat BillentyuzetValasz::KerdojelesVizsgal(std::string_view b) const {
+  for (std::size_t i = 0; i < b.size(); ++i) {
     const char c = b[i];
     if ((c >= '0' && c <= '9') || c == ';') continue;
     if (c == '$' && margoval_) {
@@ -53,7 +58,7 @@ BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
     if (c == 'c') return Talalat::Da1;
     return Talalat::Nem;
   }
-  return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
+  return hossz_ < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
 }
 
 // After CSI >: XTQMODKEYS's reply "4 ; value m", or its start.

@@ -90,6 +90,7 @@ class BillentyuzetValasz {
  private:
   enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin, MasikKulcs };
   Talalat Vizsgal() const;
+  Talalat KerdojelesVizsgal(std::string_view b) const;
   Talalat OscVizsgal(std::string_view b) const;
   Talalat MasikKulcsVizsgal(std::string_view b) const;
   void SzintVesz(std::string_view b);

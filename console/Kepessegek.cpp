@@ -102,24 +102,40 @@ void SzovegekBeolvas(Kepessegek& k) {
   }
 }
 
+constexpr std::size_t Rossz = std::string_view::npos;
+
+// The operator at i with what it takes after it (a parameter's digit, a variable's letter, a
+// character constant, a number in braces): the index of its last byte, or Rossz.
+std::size_t ParameterVege(std::string_view m, std::size_t i) {
+  const char c = m[i];
+  if ((c == 'p' || c == 'P' || c == 'g') && ++i == m.size()) return Rossz;
+  if (c == 'p' && (m[i] < '1' || m[i] > '9')) return Rossz;
+  if (c == '\'' && (i += 2) >= m.size()) return Rossz;
+  if (c == '{') return m.find('}', i);
+  return i;
+}
+
+// From just after a %: the index of the operation's last byte, or Rossz where it is not one that
+// tiparm reads.
+std::size_t MuveletVege(std::string_view m, std::size_t i) {
+  constexpr std::string_view Muveletek = "%cdoxXpPg'{+-*/m&|^=<>AO!~i?te;";
+  if (i == m.size()) return Rossz;
+  // Flags (- and + only after a colon, else they are operators), width and precision.
+  const std::string_view jelzok = m[i] == ':' ? "-+# " : "# ";
+  if (m[i] == ':') ++i;
+  while (i < m.size() && jelzok.find(m[i]) != std::string_view::npos) ++i;
+  while (i < m.size() && std::string_view(".0123456789").find(m[i]) != std::string_view::npos) ++i;
+  if (i == m.size() || Muveletek.find(m[i]) == std::string_view::npos) return Rossz;
+  return ParameterVege(m, i);
+}
+
 // The template takes numbers only and every operator in it is one tiparm reads: no %s or %l,
 // which would take a number for a string's address, and no operator unknown to terminfo.
 bool SzamokkalKifejtheto(std::string_view m) {
-  constexpr std::string_view Muveletek = "%cdoxXpPg'{+-*/m&|^=<>AO!~i?te;";
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (m[i] != '%') continue;
-    if (++i == m.size()) return false;
-    // Flags (- and + only after a colon, else they are operators), width and precision.
-    const std::string_view jelzok = m[i] == ':' ? "-+# " : "# ";
-    if (m[i] == ':') ++i;
-    while (i < m.size() && jelzok.find(m[i]) != std::string_view::npos) ++i;
-    while (i < m.size() && std::string_view(".0123456789").find(m[i]) != std::string_view::npos) ++i;
-    if (i == m.size() || Muveletek.find(m[i]) == std::string_view::npos) return false;
-    const char c = m[i];
-    if ((c == 'p' || c == 'P' || c == 'g') && ++i == m.size()) return false;
-    if (c == 'p' && (m[i] < '1' || m[i] > '9')) return false;
-    if (c == '\'' && (i += 2) >= m.size()) return false;
-    if (c == '{' && (i = m.find('}', i)) == std::string_view::npos) return false;
+    i = MuveletVege(m, i + 1);
+    if (i == Rossz) return false;
   }
   return true;
 }
