@@ -12,17 +12,9 @@ namespace {
 using teszt::SzkriptKonzol;
 using Sorok = std::vector<std::string>;
 
-Sorok Elso(const Sorok& s, std::size_t n) { return Sorok(s.begin(), s.begin() + static_cast<long>(n)); }
-
-struct Olvasas {
-  std::int32_t ertek;
-  bool hiba;
-};
-
-Olvasas Olvas() {
-  const std::int32_t v = konzol::EgeszOlvas();
-  return {v, konzol::HibaKivesz()};
-}
+using teszt::Elso;
+using teszt::Olvas;
+using teszt::Olvasas;
 
 TEST(Fuggo, SikertelenSzoMaradekaVarakozasNelkulJon) {
   SzkriptKonzol kt{"abc 7\r"};

@@ -1,6 +1,7 @@
 // The scripted device and the console fixture of the tests.
 #include "SzkriptKonzol.hpp"
 
+#include "console/Konzol.hpp"
 #include "console/Utf8.hpp"
 
 namespace teszt {
@@ -14,6 +15,15 @@ std::vector<std::string> Sorok(const konzol::Kepernyo& k) {
     sorok.push_back(konzol::Kodol(sor));
   }
   return sorok;
+}
+
+std::vector<std::string> Elso(const std::vector<std::string>& sorok, std::size_t n) {
+  return {sorok.begin(), sorok.begin() + static_cast<long>(n)};
+}
+
+Olvasas Olvas() {
+  const std::int32_t v = konzol::EgeszOlvas();
+  return {v, konzol::HibaKivesz()};
 }
 
 bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr attr) {

@@ -1,6 +1,7 @@
 // A console on a scripted device: typed bytes come in bursts, and the screen is captured each
 // time the program waits for a person (a read with nothing left to decode).
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +21,15 @@ namespace teszt {
 
 // The rows of a screen as UTF-8 text, trailing blanks dropped, one string per row.
 std::vector<std::string> Sorok(const konzol::Kepernyo& k);
+// The first n of the rows.
+std::vector<std::string> Elso(const std::vector<std::string>& sorok, std::size_t n);
+
+// An integer line read through the current console, and the error status it left.
+struct Olvasas {
+  std::int32_t ertek;
+  bool hiba;
+};
+Olvasas Olvas();
 // True when every cell of the rectangle has the attribute.
 bool MindAttr(const konzol::Kepernyo& k, const konzol::Ablak& hol, konzol::Attr attr);
 
