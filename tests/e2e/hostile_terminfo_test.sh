@@ -93,17 +93,22 @@ entry cups -e 's/\tcup=[^,]*,/\tcup=\\E[%i%p1%s;%p2%dH,/'
 entry whole
 chmod -R a+rX "$WORK"
 python3 - "$PROG" "$TI" "$WORK" <<'PY' || fail "the entries"
-import os, resource, signal, sys
+import os, resource, shutil, signal, sys
 sys.path.insert(0, os.environ["E2E_DIR"])
 from ptyprog import Program
 
 prog, ti, work = sys.argv[1:]
+# That user may not reach the build folder (a clone under a private folder): a copy of the
+# program where it can.
+own = f"{work}/tomb-proba"
+shutil.copy(prog, own)
+os.chmod(own, 0o755)
 unprivileged = f"{work}/unprivileged"
 with open(unprivileged, "w") as f:  # no child process can be made by this user
     # (A sanitizer's leak check stops the world from a thread of its own, which cannot be made
     # here either: off for this user's runs.)
     f.write('#!/bin/sh\nexport ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"\n'
-            f'exec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=0 "{prog}"\n')
+            f'exec setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=0 "{own}"\n')
 os.chmod(unprivileged, 0o755)
 resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 corrupt = os.path.exists(f"{ti}/c/corrupt") and os.environ.get("CORRUPT_CRASHES") == "1"
