@@ -8,6 +8,8 @@ namespace {
 
 constexpr char Esc = '\x1b';
 constexpr char Csi = '\x9b';
+constexpr char Dcs = '\x90';
+constexpr char St = '\x9c';
 
 // The state a mode's report ("mode;state") gives the mode mod; 0 for another mode.
 int ModAllapot(std::string_view parameterek, std::string_view mod) {
@@ -25,21 +27,30 @@ long ElsoSzam(std::string_view b) {
 
 }  // namespace
 
-std::string Kerdes(bool margoval) {
-  std::string k(ProtokollKerdes);
-  if (margoval) (k += MargoKerdes) += ModokKerdes;
-  return k += Jelzo;
+std::string Potkerdes(const BillentyuzetValasz& valasz, bool multiplexelo) {
+  std::string k;
+  if (valasz.Protokoll()) {
+    (k += KurzorKeypadKerdes) += SzinKerdes;
+  } else if (valasz.Osztaly() >= ModKerdoOsztaly) {
+    (((k += MargoKerdes) += KurzorKeypadKerdes) += MasikKulcsKerdes) += MetaKerdes;
+    k += VerzioKerdes;
+  } else if (multiplexelo) {
+    k += VerzioKerdes;
+  }
+  return k.empty() ? k : k += Jelzo;
 }
 
-// What the bytes held are, their last one just come: an answer after CSI ? or CSI > (where
-// asked), the cursor colour's report (where asked), the start of one, or none.
+// What the bytes held are, their last one just come: an answer after CSI ? or CSI >, the
+// cursor colour's report, the name's (the last three where the second question asked), the
+// start of one, or none.
 BillentyuzetValasz::Talalat BillentyuzetValasz::Vizsgal() const {
   const std::string_view b(tartott_, hossz_);
+  if (mindet_ && (b[0] == Dcs || (b[0] == Esc && b.size() > 1 && b[1] == 'P'))) return DcsVizsgal(b);
+  if (mindet_ && b[0] == Esc && b.size() > 1 && b[1] == ']') return OscVizsgal(b);
   const std::size_t i = b[0] == Csi ? 1 : 2;
-  if (szinnel_ && b[0] == Esc && b.size() > 1 && b[1] == ']') return OscVizsgal(b);
   if (b[0] == Esc && b.size() > 1 && b[1] != '[') return Talalat::Nem;
   if (b.size() <= i) return Talalat::Reszleges;
-  if (b[i] == '>' && margoval_) return MasikKulcsVizsgal(b.substr(i + 1));
+  if (b[i] == '>' && mindet_) return MasikKulcsVizsgal(b.substr(i + 1));
   if (b[i] != '?') return Talalat::Nem;
   return KerdojelesVizsgal(b.substr(i + 1));
 }
@@ -50,7 +61,7 @@ BillentyuzetValasz::Talalat BillentyuzetValasz::KerdojelesVizsgal(std::string_vi
   for (std::size_t i = 0; i < b.size(); ++i) {
     const char c = b[i];
     if ((c >= '0' && c <= '9') || c == ';') continue;
-    if (c == '$' && margoval_) {
+    if (c == '$' && mindet_) {
       if (i + 1 == b.size()) return Talalat::Reszleges;
       return b[i + 1] == 'y' ? Talalat::Mod : Talalat::Nem;
     }
@@ -71,27 +82,55 @@ BillentyuzetValasz::Talalat BillentyuzetValasz::MasikKulcsVizsgal(std::string_vi
   return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
 }
 
-// ESC ] 12 ; colour, ended by BEL or ST (ESC \\): the cursor colour's report, or its start.
-BillentyuzetValasz::Talalat BillentyuzetValasz::OscVizsgal(std::string_view b) const {
-  constexpr std::string_view Eleje = "\x1b]12;";
-  const std::string_view eleje = b.substr(0, Eleje.size());
-  if (!Eleje.starts_with(eleje)) return Talalat::Nem;
-  if (b.size() <= Eleje.size()) return Talalat::Reszleges;
+namespace {
+
+// A string reply (OSC, DCS) past its opening eleje: whole once ended by BEL or ST (ESC \\ or
+// the 8-bit byte), its start while it is text short enough, else none.
+bool Lezart(std::string_view b) {
   const char c = b.back();
-  if (c == '\a' || (c == '\\' && b[b.size() - 2] == Esc)) return Talalat::Szin;
-  if (b[b.size() - 2] == Esc) return Talalat::Nem;  // ESC and no ST: a key after all
-  if (c == Esc || (c >= 0x20 && c <= 0x7E)) return b.size() < ValaszHatar ? Talalat::Reszleges : Talalat::Nem;
-  return Talalat::Nem;
+  return c == '\a' || c == St || (c == '\\' && b[b.size() - 2] == Esc);
 }
 
-// The colour between "ESC ] 12 ;" and the end, kept as the terminal wrote it.
-void BillentyuzetValasz::SzintVesz(std::string_view b) {
-  const std::size_t vege = b.back() == '\a' ? b.size() - 1 : b.size() - 2;
-  szinHossz_ = 0;
-  for (std::size_t i = 5; i < vege; ++i) {
-    if (b[i] == Esc) return;  // an ESC inside: not a colour
-    szin_[szinHossz_++] = b[i];
+bool Folytathato(std::string_view b) {
+  const char c = b.back();
+  if (b[b.size() - 2] == Esc) return false;  // ESC and no ST: a key after all
+  return (c == Esc || (c >= 0x20 && c <= 0x7E)) && b.size() < ValaszHatar;
+}
+
+// The text between the opening (of eleje bytes) and the end, into hova; its length. An ESC
+// inside is no such text: none.
+std::size_t Szoveg(std::string_view b, std::size_t eleje, char* hova) {
+  const std::size_t vege = b.back() == '\\' ? b.size() - 2 : b.size() - 1;
+  for (std::size_t i = eleje; i < vege; ++i) {
+    if (b[i] == Esc) return 0;
+    hova[i - eleje] = b[i];
   }
+  return vege > eleje ? vege - eleje : 0;
+}
+
+constexpr std::string_view OscEleje = "\x1b]12;";
+
+// The opening of a DCS reply to the name's question: "ESC P > |" or "DCS > |".
+std::size_t DcsHossz(std::string_view b) { return b[0] == Dcs ? 3 : 4; }
+
+}  // namespace
+
+// ESC ] 12 ; colour, ended by BEL or ST: the cursor colour's report, or its start.
+BillentyuzetValasz::Talalat BillentyuzetValasz::OscVizsgal(std::string_view b) const {
+  if (!OscEleje.starts_with(b.substr(0, OscEleje.size()))) return Talalat::Nem;
+  if (b.size() <= OscEleje.size()) return Talalat::Reszleges;
+  if (Lezart(b)) return Talalat::Szin;
+  return Folytathato(b) ? Talalat::Reszleges : Talalat::Nem;
+}
+
+// DCS > | name ST (XTVERSION's reply), or its start.
+BillentyuzetValasz::Talalat BillentyuzetValasz::DcsVizsgal(std::string_view b) const {
+  const std::size_t n = DcsHossz(b);
+  const std::string_view nyito = b[0] == Dcs ? "\x90>|" : "\x1bP>|";
+  if (!nyito.starts_with(b.substr(0, n))) return Talalat::Nem;
+  if (b.size() <= n) return Talalat::Reszleges;
+  if (Lezart(b)) return Talalat::Verzio;
+  return Folytathato(b) ? Talalat::Reszleges : Talalat::Nem;
 }
 
 bool BillentyuzetValasz::KulcsLehet() const {
@@ -109,7 +148,7 @@ std::size_t BillentyuzetValasz::Elenged(char* ki, std::size_t db) {
 
 // A byte with nothing held: the start of a reply, or a key.
 std::size_t BillentyuzetValasz::Uj(char b, char* ki) {
-  const bool csi = b == Csi && elozo_ < 0x80;
+  const bool csi = (b == Csi || (b == Dcs && mindet_)) && elozo_ < 0x80;
   if (!da1_ && (b == Esc || csi)) {
     tartott_[hossz_++] = b;
     return 0;
@@ -119,42 +158,51 @@ std::size_t BillentyuzetValasz::Uj(char b, char* ki) {
   return 1;
 }
 
-std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
-  if (hossz_ == 0) return Uj(b, ki);
-  tartott_[hossz_++] = b;
-  switch (Vizsgal()) {
-    case Talalat::Reszleges: return 0;
-    case Talalat::Nem: {
-      // All but the last byte are keys; the last may start a reply of its own (a second ESC).
-      const std::size_t n = Elenged(ki, hossz_ - 1);
-      hossz_ = 0;
-      return n + Uj(b, ki + n);
-    }
+// A whole reply held: what it tells kept.
+void BillentyuzetValasz::Felvesz(Talalat t) {
+  const std::string_view b(tartott_, hossz_);
+  switch (t) {
     case Talalat::Protokoll: protokoll_ = true; break;
-    case Talalat::Szin: SzintVesz({tartott_, hossz_}); break;
+    case Talalat::Szin: szinHossz_ = Szoveg(b, OscEleje.size(), szin_); break;
+    case Talalat::Verzio: verzioHossz_ = Szoveg(b, DcsHossz(b), verzio_); break;
     case Talalat::MasikKulcs: {
-      const std::string_view b2(tartott_, hossz_);
-      const std::size_t p = b2.find(';') + 1;
-      masikKulcsok_ = p < b2.size() - 1 && b2[p] >= '0' && b2[p] <= '3' && b2[p + 1] == 'm' ? b2[p] - '0' : -1;
+      const std::size_t p = b.find(';') + 1;
+      masikKulcsok_ = p < b.size() - 1 && b[p] >= '0' && b[p] <= '3' && b[p + 1] == 'm' ? b[p] - '0' : -1;
       break;
     }
     case Talalat::Da1:
       da1_ = true;
-      osztaly_ = ElsoSzam({tartott_, hossz_});
+      osztaly_ = ElsoSzam(b);
       break;
-    case Talalat::Mod: {
-      const std::string_view b2(tartott_, hossz_);
-      const std::size_t eleje = b2.find('?') + 1;
-      const std::string_view p = b2.substr(eleje, hossz_ - 2 - eleje);
-      if (const int a = ModAllapot(p, "69"); a != 0) margoAllapot_ = a;
-      if (const int a = ModAllapot(p, "1036"); a != 0) metaAllapot_ = a;
-      if (const int a = ModAllapot(p, "1"); a != 0) kurzorAllapot_ = a;
-      if (const int a = ModAllapot(p, "66"); a != 0) keypadAllapot_ = a;
-      break;
-    }
+    case Talalat::Mod: ModotVesz(b); break;
+    default: break;
   }
+}
+
+// A mode's report (CSI ? mode ; state $ y): the state of the modes asked.
+void BillentyuzetValasz::ModotVesz(std::string_view b) {
+  const std::size_t eleje = b.find('?') + 1;
+  const std::string_view p = b.substr(eleje, b.size() - 2 - eleje);
+  if (const int a = ModAllapot(p, "69"); a != 0) margoAllapot_ = a;
+  if (const int a = ModAllapot(p, "1036"); a != 0) metaAllapot_ = a;
+  if (const int a = ModAllapot(p, "1"); a != 0) kurzorAllapot_ = a;
+  if (const int a = ModAllapot(p, "66"); a != 0) keypadAllapot_ = a;
+}
+
+std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
+  if (hossz_ == 0) return Uj(b, ki);
+  tartott_[hossz_++] = b;
+  const Talalat t = Vizsgal();
+  if (t == Talalat::Reszleges) return 0;
+  if (t == Talalat::Nem) {
+    // All but the last byte are keys; the last may start a reply of its own (a second ESC).
+    const std::size_t n = Elenged(ki, hossz_ - 1);
+    hossz_ = 0;
+    return n + Uj(b, ki + n);
+  }
+  Felvesz(t);
   hossz_ = 0;
-  elozo_ = static_cast<unsigned char>(b);
+  elozo_ = 0;  // a reply's last byte (an 8-bit ST among them) starts no letter
   return 0;
 }
 
@@ -168,11 +216,12 @@ void BillentyuzetValasz::Felad(std::string& ki) {
   ki.append(puffer, Elenged(puffer, hossz_));
 }
 
-BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux) {
+BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool tmux) {
   if (valasz.Protokoll()) return BillentyuzetFajta::Protokoll;
-  if (valasz.Kesz() && (xtermSzeru || valasz.Meta())) return BillentyuzetFajta::Xterm;
-  if (valasz.Kesz() && tmux) return BillentyuzetFajta::Tmux;
-  return BillentyuzetFajta::Alap;
+  if (!valasz.Kesz()) return BillentyuzetFajta::Alap;
+  if (valasz.Verzio().starts_with("tmux ")) return BillentyuzetFajta::Tmux;
+  if (valasz.Meta() || valasz.Verzio().starts_with("XTerm(")) return BillentyuzetFajta::Xterm;
+  return tmux ? BillentyuzetFajta::Tmux : BillentyuzetFajta::Alap;
 }
 
 BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx,
@@ -201,9 +250,14 @@ BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_vie
       break;
   }
   m.ki += rmkx;
+  if (talalt == nullptr) return m;
   // rmkx turns both modes off: those found on are set again.
-  if (!rmkx.empty() && talalt != nullptr && talalt->KurzorBe()) m.ki += "\x1b[?1h";
-  if (!rmkx.empty() && talalt != nullptr && talalt->KeypadBe()) m.ki += "\x1b=";
+  if (!rmkx.empty() && talalt->KurzorBe()) m.ki += "\x1b[?1h";
+  if (!rmkx.empty() && talalt->KeypadBe()) m.ki += "\x1b=";
+  if (!talalt->Szin().empty()) {
+    m.be += KurzorSzin;
+    m.ki = "\x1b]12;" + std::string(talalt->Szin()) + "\x1b\\" + m.ki;
+  }
   return m;
 }
 

@@ -9,30 +9,34 @@
 
 namespace konzol {
 
-// The progressive keyboard protocol's flags (CSI ? u), then the primary device attributes
-// (CSI c) as a sentinel: every terminal that answers such questions answers the second, last,
-// so its reply says that no other will come, whether the first was understood or not. Where
-// margoval, the state of the left and right margins' mode (DECRQM of mode 69) is asked between
-// the two: only of a terminal that takes xterm's entry, as one that does not know the
-// question's intermediate may show its final letter.
+// The first question, safe on every terminal: the progressive keyboard protocol's flags
+// (CSI ? u), then the primary device attributes (CSI c) as a sentinel: every terminal that
+// answers such questions answers the second, last, so its reply says that no other will come,
+// whether the first was understood or not.
 inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
-inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
-// With it, the modes the program changes, as found: the cursor keys' (DECRQM 1), the keypad's
-// (DECRQM 66) and modifyOtherKeys (XTQMODKEYS).
-inline constexpr std::string_view ModokKerdes = "\x1b[?1$p\x1b[?66$p\x1b[?4m";
 inline constexpr std::string_view Jelzo = "\x1b[c";
-std::string Kerdes(bool margoval);
-// The second question, of a terminal whose device attributes say it knows mode reports (VT300
-// and on: class 63 or more): whether it has metaSendsEscape (DECRQM of mode 1036), which says
-// it speaks xterm's keyboard modes whatever its entry is called; the sentinel again after it.
-// Never of one that may show the question as text (the Linux console answers class 6).
-inline constexpr std::string_view MetaKerdes = "\x1b[?1036$p\x1b[c";
-inline constexpr long ModKerdoOsztaly = 63;
-// Of a terminal that answered the protocol's question (kitty, whose default cursor hardly shows
-// on the program's grey): its cursor's colour (OSC 12 ?), the sentinel again after it. A
-// terminal that answers it gets a cursor that stands out for the run, and its own back.
-inline constexpr std::string_view SzinKerdes = "\x1b]12;?\x1b\\\x1b[c";
+inline constexpr std::string_view ElsoKerdes = "\x1b[?u\x1b[c";
+// The second question's parts, each asked only of a terminal whose first answers show it reads
+// them (one that does not know a question's intermediate may show its final letter; the Linux
+// console takes CSI ? m for a colour mask):
+// the state of the left and right margins' mode (DECRQM of mode 69);
+inline constexpr std::string_view MargoKerdes = "\x1b[?69$p";
+// the modes the program changes, as found: the cursor keys' (DECRQM 1), the keypad's (DECRQM
+// 66), and modifyOtherKeys (XTQMODKEYS);
+inline constexpr std::string_view KurzorKeypadKerdes = "\x1b[?1$p\x1b[?66$p";
+inline constexpr std::string_view MasikKulcsKerdes = "\x1b[?4m";
+// whether it has metaSendsEscape (DECRQM of mode 1036), which says it speaks xterm's keyboard
+// modes whatever its entry is called;
+inline constexpr std::string_view MetaKerdes = "\x1b[?1036$p";
+// its name and version (XTVERSION), which tells tmux whatever TERM it sets;
+inline constexpr std::string_view VerzioKerdes = "\x1b[>0q";
+// its cursor's colour (OSC 12 ?): kitty's default hardly shows on the program's grey, so a
+// terminal that tells it gets a cursor that stands out for the run, and its own back.
+inline constexpr std::string_view SzinKerdes = "\x1b]12;?\x1b\\";
 inline constexpr std::string_view KurzorSzin = "\x1b]12;#000000\x1b\\";  // black on the grey
+// Mode reports are known from VT300 on (device attributes' class 63 or more); the Linux
+// console answers class 6, st 6, tmux and GNU screen 1.
+inline constexpr long ModKerdoOsztaly = 63;
 // The time a terminal is given to answer on a way out: past it, what it still sends is the
 // shell's (every real terminal tried answers within 150 ms).
 inline constexpr int BillentyuzetVarakozasMs = 200;
@@ -49,7 +53,8 @@ inline constexpr std::size_t ValaszHatar = 64;
 // handler may use one of its own.
 class BillentyuzetValasz {
  public:
-  explicit BillentyuzetValasz(bool margoval = true) : margoval_(margoval) {}
+  // mindet: the second question's replies are looked for from the start.
+  explicit BillentyuzetValasz(bool mindet = true) : mindet_(mindet) {}
 
   // The bytes that are no reply, appended to ki.
   void Etet(std::string_view bajtok, std::string& ki);
@@ -77,27 +82,29 @@ class BillentyuzetValasz {
   long Osztaly() const { return osztaly_; }
   // The terminal knows metaSendsEscape (a mode report of 1036 with a state it knows).
   bool Meta() const { return metaAllapot_ >= 1 && metaAllapot_ <= 4; }
-  // The second question is out: its mode reports (and with szinnel the cursor's colour) are
-  // looked for, up to the sentinel again.
-  void MasodikKerdes(bool szinnel = false) {
-    margoval_ = true;
-    szinnel_ = szinnel;
+  // The second question is out: its replies are looked for, up to the sentinel again.
+  void MasodikKerdes() {
+    mindet_ = true;
     da1_ = false;
   }
   // The cursor's colour as the terminal reported it (rgb:cccc/cccc/cccc); empty: none.
   std::string_view Szin() const { return {szin_, szinHossz_}; }
+  // The terminal's name and version as it reported them (XTerm(379), tmux 3.3a); empty: none.
+  std::string_view Verzio() const { return {verzio_, verzioHossz_}; }
 
  private:
-  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin, MasikKulcs };
+  enum class Talalat { Nem, Reszleges, Protokoll, Da1, Mod, Szin, MasikKulcs, Verzio };
   Talalat Vizsgal() const;
   Talalat KerdojelesVizsgal(std::string_view b) const;
   Talalat OscVizsgal(std::string_view b) const;
+  Talalat DcsVizsgal(std::string_view b) const;
   Talalat MasikKulcsVizsgal(std::string_view b) const;
-  void SzintVesz(std::string_view b);
+  void Felvesz(Talalat t);
+  void ModotVesz(std::string_view b);
   std::size_t Elenged(char* ki, std::size_t db);
   std::size_t Uj(char b, char* ki);
 
-  bool margoval_;
+  bool mindet_;
   char tartott_[ValaszHatar]{};  // the start of what may be a reply
   std::size_t hossz_ = 0;
   unsigned char elozo_ = 0;  // the byte before: a CSI byte after a byte above 0x7F is a letter's
@@ -108,9 +115,10 @@ class BillentyuzetValasz {
   int kurzorAllapot_ = 0;  // of the cursor keys' (1)
   int keypadAllapot_ = 0;  // of the keypad's (66)
   int masikKulcsok_ = -1;
-  bool szinnel_ = false;  // the cursor's colour asked
   char szin_[ValaszHatar]{};
   std::size_t szinHossz_ = 0;
+  char verzio_[ValaszHatar]{};
+  std::size_t verzioHossz_ = 0;
   long osztaly_ = 0;
 };
 
@@ -123,10 +131,16 @@ enum class BillentyuzetFajta {
               // option lets through: Ctrl+Tab and the chords the legacy keys cannot tell
 };
 
-// With the protocol's reply, the protocol; else on a terminal that answered the sentinel,
-// xterm's modes for an xterm-like entry or a terminal that knows metaSendsEscape, and tmux's
-// extended keys for tmux's entry; else only the keypad's.
-BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool xtermSzeru, bool tmux = false);
+// What else a terminal is asked once the sentinel's first reply is in (empty: nothing): one of
+// the protocol its modes as found and its cursor's colour; one that knows mode reports all but
+// the colour; and where only the entry says tmux or GNU screen (both read it, only tmux
+// answers), the name. multiplexelo: the entry is one of theirs.
+std::string Potkerdes(const BillentyuzetValasz& valasz, bool multiplexelo);
+
+// With the protocol's reply, the protocol; else once every answer is in, tmux's extended keys
+// where the terminal says it is tmux, xterm's modes where it knows metaSendsEscape or says it
+// is xterm, tmux's keys where its entry is tmux's; else only the keypad's.
+BillentyuzetFajta BillentyuzetValaszt(const BillentyuzetValasz& valasz, bool tmux = false);
 
 // The bytes that set the modes (be) and those that give them back (ki), in reverse order of
 // setting. smkx and rmkx are the entry's keypad strings (maybe empty).
@@ -134,7 +148,8 @@ struct BillentyuzetModok {
   std::string be;
   std::string ki;
 };
-// talalt: the modes as the terminal reported them (none: reset to the defaults).
+// talalt: the modes as the terminal reported them (none: reset to the defaults), and its cursor's
+// colour, which is set for the run where it was told.
 BillentyuzetModok BillentyuzetBeallitas(BillentyuzetFajta fajta, std::string_view smkx, std::string_view rmkx,
                                         const BillentyuzetValasz* talalt = nullptr);
 

@@ -26,7 +26,7 @@ struct Allapot {
   volatile std::sig_atomic_t felfuggesztes = 0;
   volatile std::sig_atomic_t ujrarajz = 0;
   volatile std::sig_atomic_t valaszVarhato = 0;  // the keyboard question's answers are owed
-  bool margoval = false;  // the question asked about the margins too
+  bool masodik = false;  // the second question is out
   timespec valaszHatarido{};  // when the terminal's window to answer closes
 };
 Allapot allapot;
@@ -150,7 +150,7 @@ void KiurulesigVar(int fd, const timespec& hatarido) {
 // nor the shell sees them.
 void ValaszokatElnyel() {
   if (!allapot.valaszVarhato || !allapot.nyers) return;
-  BillentyuzetValasz v(allapot.margoval);
+  BillentyuzetValasz v(allapot.masodik);
   char semmi[1];
   ValaszokraVar(allapot.modFd, v, allapot.valaszHatarido, semmi, 0);
   allapot.valaszVarhato = 0;
@@ -188,8 +188,8 @@ void Modositva(bool igen) { allapot.nyers = igen; }
 
 void KepernyoAtveve(bool igen) { allapot.kepernyo = igen; }
 
-void KerdesElkuldve(bool margoval) {
-  allapot.margoval = margoval;
+void KerdesElkuldve(bool masodik) {
+  allapot.masodik = masodik;
   allapot.valaszHatarido = MonotonUtan(BillentyuzetVarakozasMs);
   allapot.valaszVarhato = 1;
 }

@@ -24,9 +24,9 @@ void Modositva(bool igen);  // the saved modes differ from the terminal's now
 void KepernyoAtveve(bool igen);  // the screen is ours to give back with the exit bytes
 // The bytes that give the screen back; they must last as long as the handlers may write them.
 void KilepoBeallit(std::string_view bajtok);
-// The keyboard question is out (margoval: with the margins' one): its answers are owed to the
-// program until they come or BillentyuzetVarakozasMs pass.
-void KerdesElkuldve(bool margoval);
+// The keyboard question is out (masodik: the second one): its answers are owed to the program
+// until they come or BillentyuzetVarakozasMs pass.
+void KerdesElkuldve(bool masodik);
 void ValaszokMegjottek();
 
 // The self-pipe that wakes a waiting read, made and closed by v's undo; false if it cannot be.

@@ -194,8 +194,8 @@ Kepessegek Lekerdez(const char* term, const std::vector<std::string>& kulcsNevek
   for (const std::string& nev : kulcsNevek) {
     if (std::string s = Szoveg(nev.c_str()); !s.empty()) k.kulcsok.emplace_back(nev, std::move(s));
   }
-  k.xtermSzeru = std::string_view(term).starts_with("xterm");
   k.tmux = std::string_view(term).starts_with("tmux");
+  k.multiplexelo = k.tmux || std::string_view(term).starts_with("screen");
   k.hibas = KifejthetetlenMinta(k);
   del_curterm(cur_term);
   return Valasztassal(k, Akadalymentes(), SzinNelkul());

@@ -30,13 +30,12 @@ struct Kepessegek {
   // The keypad's application mode (smkx, rmkx), in which its keys differ from the main ones.
   std::string billentyuzetBe;
   std::string billentyuzetKi;
-  // The entry is one of xterm's (or a terminal's that takes its name): xterm's keyboard modes
-  // (modifyOtherKeys, metaSendsEscape) may be set where the terminal answers, and it may be
-  // asked whether it has left and right margins.
-  bool xtermSzeru = false;
   // The entry is tmux's: its extended keys may be asked for where it answers (GNU screen's entry
   // gets nothing it could show).
   bool tmux = false;
+  // The entry is one that tmux or GNU screen sets (tmux*, screen*): both read the question of
+  // the terminal's name, and tmux's answer tells it whatever TERM it sets.
+  bool multiplexelo = false;
   // Left and right margins (smglr, mgc): the entry's, else xterm's. Many terminals take xterm's
   // entry without having them, so they are drawn with only once the terminal says it has them.
   std::string margoMinta = "\x1b[?69h\x1b[%i%p1%d;%p2%ds";

@@ -51,7 +51,7 @@ TerminalEszkoz::TerminalEszkoz(bool teljesKepernyo)
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
       meret_(kezdoMeret_),
       megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_),
-      valasz_(kepessegek_.xtermSzeru),
+      valasz_(false),
       billentyuzetModok_(BillentyuzetBeallitas(BillentyuzetFajta::Alap, kepessegek_.billentyuzetBe,
                                                kepessegek_.billentyuzetKi)) {
   // ESC before a key is Alt only as a keyboard sends it; from a pipe it is the Esc key.
@@ -95,9 +95,9 @@ void TerminalEszkoz::Atvesz(bool kerdessel) {
   if (kerdessel) {
     kerdezve_ = true;
     valaszHatarido_ = MonotonUtan(BillentyuzetVarakozasMs);
-    jelek::KerdesElkuldve(kepessegek_.xtermSzeru);
+    jelek::KerdesElkuldve(false);
   }
-  MindetIr(kepessegek_.Belepo(kerdessel ? Kerdes(kepessegek_.xtermSzeru) : std::string()) + billentyuzetModok_.be);
+  MindetIr(kepessegek_.Belepo(kerdessel ? ElsoKerdes : std::string_view()) + billentyuzetModok_.be);
 }
 
 void TerminalEszkoz::Megjelenit(Kepernyo& kepernyo) {

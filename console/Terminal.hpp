@@ -69,8 +69,9 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   void Atvesz(bool kerdessel);
   // What the answers that came say, put in force at once: the keyboard's modes, the margins.
   void Valaszolt();
-  bool MasodikKerdes();  // asked now
-  void SzintAllit();
+  void Potkerdez();
+  void MargokFrissit();
+  void ModokFrissit();
   void KilepoFrissit();
   bool ValaszraVar() const { return kerdezve_ && !valasz_.Kesz(); }
 
@@ -85,13 +86,11 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   Megjelenito megjelenito_;
   bool rajzolt_ = false;  // the renderer has drawn a frame
   bool kerdezve_ = false;  // the keyboard question is out
-  bool masodikKerdes_ = false;  // and the second one
-  bool szinAllitva_ = false;    // the cursor's colour set
+  bool potkerdezve_ = false;  // what the first answers allow asked too (or nothing to ask)
   BillentyuzetValasz valasz_;
   timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
   std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken
   timespec tartasVege_{};  // when the start of an answer now held is given up
-  BillentyuzetFajta fajta_ = BillentyuzetFajta::Alap;
   BillentyuzetModok billentyuzetModok_;
   BajtBillentyuzet billentyuzet_{*this};
   std::string kilepo_;         // the exit bytes the signal handlers write

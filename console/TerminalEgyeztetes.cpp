@@ -1,5 +1,6 @@
-// The keyboard question's answers put in force whenever they come: the modes that give every
-// key, and the margins the renderer may scroll within, each with its reset in the exit bytes.
+// The keyboard question's answers put in force whenever they come: the second question that
+// the first answers allow, the modes that give every key, the cursor's colour, and the margins
+// the renderer may scroll within, each with its reset in the exit bytes.
 #include <csignal>
 
 #include "console/BillentyuzetKerdes.hpp"
@@ -22,54 +23,48 @@ void TerminalEszkoz::KilepoFrissit() {
   sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 
-// The resets go into the exit bytes before the modes are set: every way out gives them back
-// from then on, and a stop gives them back and Atvesz sets them again. Margins the terminal has
-// go into a new renderer, which repaints whole if the old one had drawn.
+// Once the sentinel's first reply is in, what it shows the terminal reads is asked; once every
+// reply is in, the answers are no longer owed. Each answer is put in force as it comes.
 void TerminalEszkoz::Valaszolt() {
-  if (valasz_.Margok() && kepessegek_.mintak.smglr.empty()) {
-    kepessegek_.MargokkalRajzol();
-    megjelenito_ = Megjelenito(meret_.szelesseg, meret_.magassag, kepessegek_);
-    if (rajzolt_) megjelenito_.Ervenytelenit();
-    KilepoFrissit();
-  }
-  const BillentyuzetFajta fajta = BillentyuzetValaszt(valasz_, kepessegek_.xtermSzeru, kepessegek_.tmux);
-  if (fajta != fajta_) {
-    fajta_ = fajta;
-    const BillentyuzetModok modok =
-        BillentyuzetBeallitas(fajta, kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi, &valasz_);
-    const std::string uj = modok.be.substr(billentyuzetModok_.be.size());  // the keypad's is set
-    billentyuzetModok_ = modok;
-    KilepoFrissit();
-    MindetIr(uj);
-  }
-  SzintAllit();
-  if (valasz_.Kesz() && !MasodikKerdes()) jelek::ValaszokMegjottek();
+  if (valasz_.Kesz() && !potkerdezve_) Potkerdez();
+  MargokFrissit();
+  ModokFrissit();
+  if (valasz_.Kesz()) jelek::ValaszokMegjottek();
 }
 
-// Once the sentinel's reply says the terminal knows mode reports, and nothing chosen yet says
-// what its keyboard speaks: the second question, owed like the first.
-// The protocol's terminals are asked their cursor's colour instead.
-bool TerminalEszkoz::MasodikKerdes() {
-  if (masodikKerdes_ || kepessegek_.tmux) return false;
-  const bool szin = fajta_ == BillentyuzetFajta::Protokoll;
-  if (!szin && (fajta_ != BillentyuzetFajta::Alap || valasz_.Osztaly() < ModKerdoOsztaly)) return false;
-  masodikKerdes_ = true;
-  valasz_.MasodikKerdes(szin);
+// The second question, owed like the first: its answers are waited for on a way out too.
+void TerminalEszkoz::Potkerdez() {
+  potkerdezve_ = true;
+  const std::string kerdes = Potkerdes(valasz_, kepessegek_.multiplexelo);
+  if (kerdes.empty()) return;
+  valasz_.MasodikKerdes();
   valaszHatarido_ = MonotonUtan(BillentyuzetVarakozasMs);
   jelek::KerdesElkuldve(true);
-  MindetIr(szin ? SzinKerdes : MetaKerdes);
-  return true;
+  MindetIr(kerdes);
 }
 
-// A cursor colour the terminal told: one that stands out on the grey for the run, set again
-// after a stop, and the told one back on every way out.
-void TerminalEszkoz::SzintAllit() {
-  if (szinAllitva_ || valasz_.Szin().empty()) return;
-  szinAllitva_ = true;
-  billentyuzetModok_.be += KurzorSzin;
-  billentyuzetModok_.ki = "\x1b]12;" + std::string(valasz_.Szin()) + "\x1b\\" + billentyuzetModok_.ki;
+// Margins the terminal has go into a new renderer, which repaints whole if the old one had
+// drawn.
+void TerminalEszkoz::MargokFrissit() {
+  if (!valasz_.Margok() || !kepessegek_.mintak.smglr.empty()) return;
+  kepessegek_.MargokkalRajzol();
+  megjelenito_ = Megjelenito(meret_.szelesseg, meret_.magassag, kepessegek_);
+  if (rajzolt_) megjelenito_.Ervenytelenit();
   KilepoFrissit();
-  MindetIr(KurzorSzin);
+}
+
+// The modes that fit the answers so far. Their resets go into the exit bytes before they are
+// set: every way out gives them back from then on, and a stop gives them back and Atvesz sets
+// them again. The bytes that set them only grow as answers come, so only what is new is sent.
+void TerminalEszkoz::ModokFrissit() {
+  BillentyuzetModok modok = BillentyuzetBeallitas(BillentyuzetValaszt(valasz_, kepessegek_.tmux),
+                                                  kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi, &valasz_);
+  if (modok.be == billentyuzetModok_.be && modok.ki == billentyuzetModok_.ki) return;
+  const std::string& volt = billentyuzetModok_.be;
+  const std::string uj = modok.be.starts_with(volt) ? modok.be.substr(volt.size()) : modok.be;
+  billentyuzetModok_ = std::move(modok);
+  KilepoFrissit();
+  MindetIr(uj);
 }
 
 }  // namespace konzol

@@ -113,55 +113,128 @@ TEST(BillentyuzetValasz, ValaszElejeMegNemBillentyu) {
   }
 }
 
-TEST(BillentyuzetValaszt, AValaszokSzerint) {
+// The first answers: the protocol's reply says the protocol at once; the sentinel's alone says
+// nothing but where the entry is tmux's.
+TEST(BillentyuzetValaszt, AzElsoValaszokSzerint) {
   struct {
     std::string bajtok;
-    bool xtermSzeru;
     BillentyuzetFajta fajta;
     bool tmux = false;
   } const esetek[] = {
-      {"\x1b[?0u\x1b[?62c", true, BillentyuzetFajta::Protokoll},
-      {"\x1b[?0u\x1b[?62c", false, BillentyuzetFajta::Protokoll},
-      {"\x1b[?0u", false, BillentyuzetFajta::Protokoll},  // the sentinel's reply late
-      {"\x1b[?62c", true, BillentyuzetFajta::Xterm},
-      {"\x1b[?62c", false, BillentyuzetFajta::Alap},
-      {"", true, BillentyuzetFajta::Alap},  // no answer: nothing that needs one
-      {"\x1b[?1;2c", false, BillentyuzetFajta::Tmux, true},
-      {"", false, BillentyuzetFajta::Alap, true},
+      {"\x1b[?0u\x1b[?62c", BillentyuzetFajta::Protokoll},
+      {"\x1b[?0u", BillentyuzetFajta::Protokoll},  // the sentinel's reply late
+      {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", BillentyuzetFajta::Alap},  // xterm, not yet asked more
+      {"", BillentyuzetFajta::Alap},  // no answer: nothing that needs one
+      {"\x1b[?1;2c", BillentyuzetFajta::Tmux, true},
+      {"", BillentyuzetFajta::Alap, true},
   };
   for (const auto& e : esetek) {
-    BillentyuzetValasz v;
+    BillentyuzetValasz v(false);
     std::string marad;
     v.Etet(e.bajtok, marad);
-    EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.xtermSzeru, e.tmux), e.fajta) << testing::PrintToString(e.bajtok);
+    EXPECT_EQ(marad, "");
+    EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.tmux), e.fajta) << testing::PrintToString(e.bajtok);
   }
 }
 
-// The second question, of a terminal by its class: the report of metaSendsEscape after the
-// sentinel's first reply says xterm's modes, whatever the entry; a state it does not know (0)
-// says nothing.
-TEST(BillentyuzetValaszt, AMasodikKerdesreAdottValaszSzerint) {
+// The second question, by what the first answers showed: a terminal of the protocol is asked
+// its modes as found and its cursor's colour; one of class 63 or more (mode reports known) all
+// the rest; one of a lower class only where its entry is tmux's or GNU screen's, and then only
+// its name; the Linux console (class 6) and st nothing, and neither is a terminal that never
+// answered.
+TEST(Potkerdes, AzElsoValaszokSzerint) {
+  const std::string mind = "\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[?1036$p\x1b[>0q\x1b[c";
   struct {
-    std::string elso, masodik;
-    long osztaly;
-    BillentyuzetFajta fajta;
+    std::string elso;
+    bool multiplexelo;
+    std::string kerdes;
   } const esetek[] = {
-      {"\x1b[?63;1;2;29c", "\x1b[?1036;2$y\x1b[?63;1;2;29c", 63, BillentyuzetFajta::Xterm},  // mlterm
-      {"\x9b?64;1c", "\x9b?1036;1$y\x9b?64;1c", 64, BillentyuzetFajta::Xterm},
-      {"\x1b[?63c", "\x1b[?1036;0$y\x1b[?63c", 63, BillentyuzetFajta::Alap},
-      {"\x1b[?63c", "\x1b[?63c", 63, BillentyuzetFajta::Alap},
-      {"\x1b[?6c", "", 6, BillentyuzetFajta::Alap},  // the Linux console, st: not asked
+      {"\x1b[?0u\x1b[?62;c", false, "\x1b[?1$p\x1b[?66$p\x1b]12;?\x1b\\\x1b[c"},
+      {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", false, mind},
+      {"\x9b?63;1;2;3;4;6;7;15;18;22;29c", false, mind},
+      {"\x1b[?1;2c", true, "\x1b[>0q\x1b[c"},
+      {"\x1b[?1;2c", false, ""},
+      {"\x1b[?6c", false, ""},
+      {"\x1b[?62;c", false, ""},
   };
   for (const auto& e : esetek) {
-    SCOPED_TRACE(e.elso + e.masodik);
     BillentyuzetValasz v(false);
     std::string marad;
     v.Etet(e.elso, marad);
-    EXPECT_EQ(v.Osztaly(), e.osztaly);
-    v.MasodikKerdes();
-    v.Etet(e.masodik + "k", marad);
-    EXPECT_EQ(marad, "k");  // the reports taken out, the key after them kept
-    EXPECT_EQ(konzol::BillentyuzetValaszt(v, false), e.fajta);
+    EXPECT_EQ(konzol::Potkerdes(v, e.multiplexelo), e.kerdes) << testing::PrintToString(e.elso);
+  }
+}
+
+// The second answers decide: tmux's name its extended keys, whatever its entry; metaSendsEscape
+// reported, or xterm's name, xterm's modes; a state of the mode not known (0), or no answer at
+// all, nothing more than the keypad's. The replies are taken out, cut anywhere; a key after them
+// is kept.
+TEST(BillentyuzetValaszt, AMasodikValaszokSzerint) {
+  struct {
+    const char* nev;
+    std::string elso, masodik;
+    bool tmux;
+    BillentyuzetFajta fajta;
+  } const esetek[] = {
+      {"mlterm", "\x1b[?63;1;2;29c", "\x1b[?1036;2$y\x1b[?63;1;2;29c", false, BillentyuzetFajta::Xterm},
+      {"xterm", "\x1b[?64;1;2;28c", "\x1b[?69;2$y\x1b[?1;2$y\x1b[?66;2$y\x1b[>4;0m\x1b[?1036;2$y\x1bP>|XTerm(379)\x1b\\\x1b[?64;1;2;28c",
+       false, BillentyuzetFajta::Xterm},
+      {"xterm, 8-bit", "\x9b?64;1c", "\x9b?1036;1$y\x90>|XTerm(379)\x9c\x9b?64;1c", false, BillentyuzetFajta::Xterm},
+      {"xterm's name only", "\x1b[?64c", "\x1bP>|XTerm(379)\x1b\\\x1b[?64c", false, BillentyuzetFajta::Xterm},
+      {"the mode not known", "\x1b[?63c", "\x1b[?1036;0$y\x1b[?63c", false, BillentyuzetFajta::Alap},
+      {"VTE", "\x1b[?65;1;9c", "\x1b[?1036;0$y\x1b[?65;1;9c", false, BillentyuzetFajta::Alap},
+      {"no second answer", "\x1b[?63c", "\x1b[?63c", false, BillentyuzetFajta::Alap},
+      {"tmux under TERM=screen", "\x1b[?1;2c", "\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c", false, BillentyuzetFajta::Tmux},
+      {"GNU screen", "\x1b[?1;2c", "\x1b[?1;2c", false, BillentyuzetFajta::Alap},
+      {"tmux by its entry", "\x1b[?1;2c", "\x1b[?1;2c", true, BillentyuzetFajta::Tmux},
+      {"another name", "\x1b[?64c", "\x1bP>|WezTerm 20230712\x1b\\\x1b[?64c", false, BillentyuzetFajta::Alap},
+  };
+  for (const auto& e : esetek) {
+    for (const bool bajtonkent : {false, true}) {
+      SCOPED_TRACE(std::string(e.nev) + (bajtonkent ? ", byte by byte" : ""));
+      BillentyuzetValasz v(false);
+      std::string marad;
+      v.Etet(e.elso, marad);
+      v.MasodikKerdes();
+      if (!e.tmux) {
+        EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.tmux), BillentyuzetFajta::Alap) << "decided too soon";
+      }
+      if (bajtonkent) {
+        for (const char c : e.masodik + "k") v.Etet(std::string(1, c), marad);
+      } else {
+        v.Etet(e.masodik + "k", marad);
+      }
+      EXPECT_EQ(marad, "k");
+      EXPECT_EQ(konzol::BillentyuzetValaszt(v, e.tmux), e.fajta);
+    }
+  }
+}
+
+// The name's reply is a reply only after its question and only whole: its opening alone, or
+// one that an ESC cuts, is keys (Alt+P among them).
+TEST(BillentyuzetValasz, ANevValasza) {
+  struct {
+    const char* nev;
+    std::string bajtok;
+    bool masodik;
+    std::string verzio, marad;
+  } const esetek[] = {
+      {"ST", "a\x1bP>|XTerm(379)\x1b\\b", true, "XTerm(379)", "ab"},
+      {"not asked", "\x1bP>|XTerm(379)\x1b\\", false, "", "\x1bP>|XTerm(379)\x1b\\"},
+      {"Alt+P", "\x1bPq", true, "", "\x1bPq"},
+      {"another DCS", "\x1bP1$r0m\x1b\\", true, "", "\x1bP1$r0m\x1b\\"},
+      {"cut by ESC", "\x1bP>|tmux\x1b[A", true, "", "\x1bP>|tmux\x1b[A"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    BillentyuzetValasz v(false);
+    std::string marad;
+    v.Etet("\x1b[?64c", marad);
+    if (e.masodik) v.MasodikKerdes();
+    v.Etet(e.bajtok + "\x1b[?64c", marad);
+    v.Felad(marad);
+    EXPECT_EQ(v.Verzio(), e.verzio);
+    EXPECT_EQ(marad, e.masodik ? e.marad : e.marad + "\x1b[?64c");
   }
 }
 
@@ -184,11 +257,14 @@ TEST(BillentyuzetValasz, AModokAhogyTalalta) {
     v.Etet(e.bajtok + "k", marad);
     EXPECT_EQ(marad, "k");
     EXPECT_EQ(konzol::BillentyuzetBeallitas(BillentyuzetFajta::Xterm, "SMKX", "RMKX", &v).ki, e.ki);
+    EXPECT_EQ(konzol::BillentyuzetBeallitas(BillentyuzetFajta::Xterm, "SMKX", "RMKX", &v).be,
+              "SMKX\x1b[>4;2m\x1b[?1036s\x1b[?1036h");
   }
 }
 
 // The cursor colour's report, where it was asked: ended by ST or BEL, cut anywhere, the keys
-// around it kept; not asked, ESC ] is Alt+] as typed.
+// around it kept; not asked, ESC ] is Alt+] as typed. A colour told is set for the run and
+// given back first on the way out.
 TEST(BillentyuzetValasz, AKurzorSzine) {
   struct {
     const char* nev;
@@ -206,8 +282,10 @@ TEST(BillentyuzetValasz, AKurzorSzine) {
       SCOPED_TRACE(std::string(e.nev) + (bajtonkent ? ", byte by byte" : ""));
       BillentyuzetValasz v(false);
       std::string marad;
-      v.Etet("\x1b[?0u\x1b[?62c", marad);
-      v.MasodikKerdes(e.szinnel);
+      if (e.szinnel) {
+        v.Etet("\x1b[?0u\x1b[?62c", marad);
+        v.MasodikKerdes();
+      }
       if (bajtonkent) {
         for (const char c : e.bajtok) v.Etet(std::string(1, c), marad);
       } else {
@@ -216,6 +294,9 @@ TEST(BillentyuzetValasz, AKurzorSzine) {
       EXPECT_EQ(v.Szin(), e.szin);
       EXPECT_EQ(marad, e.marad);
       EXPECT_TRUE(v.Kesz());
+      const auto m = konzol::BillentyuzetBeallitas(BillentyuzetFajta::Protokoll, "SMKX", "RMKX", &v);
+      EXPECT_EQ(m.be, e.szin.empty() ? "SMKX\x1b[>5u" : "SMKX\x1b[>5u\x1b]12;#000000\x1b\\");
+      EXPECT_EQ(m.ki, e.szin.empty() ? "\x1b[<uRMKX" : "\x1b]12;" + e.szin + "\x1b\\\x1b[<uRMKX");
     }
   }
 }

@@ -31,7 +31,11 @@ class Bejegyzes : public testing::Test {
            "\tsetaf=\\E[3%p1%dm, setab=\\E[4%p1%dm, op=\\E[39m\\E[49m, sgr0=\\E[m,\n"
            "\tsmcup=\\E7\\E[?47h, rmcup=\\E[?47l\\E8, cnorm=\\E[?12l\\E[?25h, kf1=\\E[11~, kcuu1=\\EOA,\n"
            "xterm-tomb|an xterm-like name with no colour strings,\n"
-           "\tcolors#256, cup=\\E[%i%p1%d;%p2%dH,\n";
+           "\tcolors#256, cup=\\E[%i%p1%d;%p2%dH,\n"
+           "screen-tomb|a name GNU screen and tmux set,\n"
+           "\tcr=\\r, cols#80, lines#24,\n"
+           "tmux-tomb|a name tmux sets,\n"
+           "\tcr=\\r, cols#80, lines#24,\n";
     const std::string tic = "tic -x -o " + konyvtar_.string() + " " + (konyvtar_ / "forras").string() + " 2>/dev/null";
     vanTic_ = std::system(tic.c_str()) == 0;
   }
@@ -96,8 +100,20 @@ TEST_F(Bejegyzes, AzEntryErtekei) {
   EXPECT_FALSE(csupasz.hatterTorles || csupasz.cimzes || csupasz.regio);
   EXPECT_EQ(sajat.mintak.colors, 8);
   EXPECT_EQ(xt.mintak.colors, 0) << "colours without setaf and setab";
-  EXPECT_TRUE(xt.xtermSzeru);
-  EXPECT_FALSE(sajat.xtermSzeru);
+}
+
+// Only the names tmux and GNU screen set may be asked the terminal's name, and only tmux's own
+// says tmux without asking.
+TEST_F(Bejegyzes, MultiplexeloNevek) {
+  struct {
+    const char* nev;
+    bool tmux, multiplexelo;
+  } const esetek[] = {{"xterm-tomb", false, false}, {"screen-tomb", false, true}, {"tmux-tomb", true, true}};
+  for (const auto& e : esetek) {
+    const Kepessegek k = Entry(e.nev);
+    EXPECT_EQ(k.tmux, e.tmux) << e.nev;
+    EXPECT_EQ(k.multiplexelo, e.multiplexelo) << e.nev;
+  }
 }
 
 // Only the key strings asked for, and only those the entry has.

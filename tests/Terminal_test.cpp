@@ -23,7 +23,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::string_view Kerdes = "\x1b[?u\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[c";
+constexpr std::string_view Kerdes = "\x1b[?u\x1b[c";
 
 // What the terminal got until it holds `mit`, or 10 s have passed.
 bool Var(int master, std::string& kapott, std::string_view mit) {
