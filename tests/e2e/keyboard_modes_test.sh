@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # What the program asks the terminal about its keyboard and what it sets and gives back, with a
 # shell of job control (dash) on a pseudo-terminal that plays three terminals: one with the
-# progressive keyboard protocol, one that answers only the device-attributes sentinel, one that
-# answers nothing. The question comes once, on the alternate screen; the modes that fit the
-# answer are set, and given back on every way out (the last key, SIGTERM, Ctrl-C also in the
-# protocol's form, Ctrl-Z and fg), as a terminal that keeps those modes would then have them.
+# progressive keyboard protocol, xterm as it answers both questions, and others that answer only
+# the device-attributes sentinel or nothing. The first question comes once, on the alternate
+# screen, the same for every terminal; what the first answers show a terminal reads is asked
+# next; the modes that fit the answers are set, whatever TERM says, and given back on every way
+# out (the last key, SIGTERM, Ctrl-C also in the protocol's form, Ctrl-Z and fg), as a terminal
+# that keeps those modes would then have them.
 # Keys typed before and after the answer are read in order, a Ctrl-C among them acts; the
 # protocol's Esc (CSI 27 u) erases a line at once; an answer that comes too late types nothing;
 # in a Latin-2 locale a letter typed in the wait is read in that character set. Nothing is asked
-# under TERM=dumb or with the keys from a pipe. An xterm-like terminal is also asked about its
-# left and right margins: on a wide one the window scrolls within them only where the answer
-# says they are off, and they are off again at the end; margins set before are left alone.
+# under TERM=dumb or with the keys from a pipe. A terminal of class 63 or more is also asked
+# about its left and right margins: on a wide one the window scrolls within them only where the
+# answer says they are off, and they are off again at the end; margins set before are left alone.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 
@@ -23,21 +25,32 @@ from keymodes import FOUND, Modes
 
 prog = sys.argv[1]
 QUESTION = b"\x1b[?u\x1b[c"
-XTERM_QUESTION = b"\x1b[?u\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[c"
+# The second question: of a terminal of the protocol, of one of class 63 or more, of one whose
+# entry only is a multiplexer's.
+PROTOCOL_SECOND = b"\x1b[?1$p\x1b[?66$p\x1b]12;?\x1b\\\x1b[c"
+MODES_SECOND = b"\x1b[?69$p\x1b[?1$p\x1b[?66$p\x1b[?4m\x1b[?1036$p\x1b[>0q\x1b[c"
+NAME_SECOND = b"\x1b[>0q\x1b[c"
+PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
+# xterm 379 as it answers: class 64, then its modes (margins off), modifyOtherKeys 0, its name.
+XTERM_DA1 = b"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"
+XTERM_SECOND = (b"\x1b[?69;2$y\x1b[?1;2$y\x1b[?66;2$y\x1b[>4;0m\x1b[?1036;2$y\x1bP>|XTerm(379)\x1b\\" +
+                XTERM_DA1)
 ENTER = b"\x1b[?1049h"
 # The keys that take the program from the key wait after section 1 to its end.
 REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
 
 on_screen = {**FOUND, "alt": True}
 keypad = {**on_screen, "cursor keys": True, "keypad": True}  # xterm's and screen's smkx
-# name, TERM, the terminal's answer (None: none), the modes while the program runs
+xterm_modes = {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}
+# name, TERM, the terminal's first answer (None: none), the second question and its answer
+# (None: none), the modes while the program runs
 terminals = [
-    ("protocol", "xterm", b"\x1b[?0u\x1b[?62;22c", {**keypad, "alt stack": [5]}),
-    ("sentinel only, xterm", "xterm", b"\x1b[?62;22c", {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
-    ("margins and sentinel, xterm", "xterm", b"\x1b[?69;2$y\x1b[?62;22c",
-     {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
-    ("sentinel only, not xterm", "screen", b"\x1b[?1;2c", keypad),
-    ("no answer", "xterm", None, keypad),
+    ("protocol", "xterm", PROTOCOL, PROTOCOL_SECOND, None, {**keypad, "alt stack": [5]}),
+    ("xterm", "xterm", XTERM_DA1, MODES_SECOND, XTERM_SECOND, xterm_modes),
+    ("xterm under another name", "st-256color", XTERM_DA1, MODES_SECOND, XTERM_SECOND, xterm_modes),
+    ("class 62 under xterm's name", "xterm", b"\x1b[?62;22c", None, None, keypad),
+    ("sentinel only, GNU screen", "screen", b"\x1b[?1;2c", NAME_SECOND, b"\x1b[?1;2c", keypad),
+    ("no answer", "xterm", None, None, None, keypad),
 ]
 ways = ["last key", "SIGTERM", "Ctrl-Z, fg, last key", "Ctrl-Z, fg, SIGTERM", "Ctrl-C in the wait",
         "Ctrl-C as the protocol sends it"]
@@ -76,9 +89,18 @@ def shell_status(p, want, since):
     p.wait_for(f"status={want}\r".encode(), since)
 
 
-def run(name, term, answer, running, way):
+def answer_both(p, first, second, then=b"", since=0):
+    """The first answer; once the second question has come, its answer; then the keys."""
+    p.write(first or b"")
+    if second:
+        p.wait_for(second[0], since)
+        p.write(second[1] or b"")
+    p.write(then)
+
+
+def run(name, term, answer, second, running, way):
     p = Program("/usr/bin/dash", env={"TERM": term, "PS1": "$ ", "P": os.path.realpath(prog)}, stderr="pty")
-    question = XTERM_QUESTION if term.startswith("xterm") else QUESTION
+    question = QUESTION
     try:
         p.wait_for(b"$ ")
         p.write(b'"$P"\n')
@@ -90,13 +112,13 @@ def run(name, term, answer, running, way):
             raise AssertionError(f"modes set before the answer: {modes(p, asked)}")
         if way == "Ctrl-C in the wait":  # acts once the wait is over, the modes set by then
             since = len(p.out)
-            p.write(b"7" + (answer or b"") + b"\x03")
+            answer_both(p, b"7" + (answer or b""), second, b"\x03", asked)
             shell_status(p, 130, since)
             expect_modes(p, FOUND, "after Ctrl-C")
             return
         # Typed while the program waits, before and after the answer.
         started = time.monotonic()
-        p.write(b"7" + (answer or b"") + b"1")
+        answer_both(p, b"7" + (answer or b""), second, b"1", asked)
         p.wait_for("Elem-próba".encode(), asked)
         waits.setdefault(name, []).append(time.monotonic() - started)
         p.wait_for(b"e?71", asked)
@@ -126,8 +148,10 @@ def run(name, term, answer, running, way):
             os.kill(program_pid(p.pid), signal.SIGTERM)
             shell_status(p, 143, since)
         expect_modes(p, FOUND, "after the end")
-        if p.out.count(question) != 1:
+        if p.out.count(question) != 1 or (second and p.out.count(second[0]) != 1):
             raise AssertionError(f"asked {p.out.count(question)} times")
+        if not second and any(q in p.out for q in (MODES_SECOND, NAME_SECOND, PROTOCOL_SECOND)):
+            raise AssertionError("asked a second question")
         wrong = p.given_back()
         if wrong:
             raise AssertionError(wrong)
@@ -135,10 +159,10 @@ def run(name, term, answer, running, way):
         p.close()
 
 
-for name, term, answer, running in terminals:
+for name, term, answer, second_q, second, running in terminals:
     for way in ways:
         try:
-            run(name, term, answer, running, way)
+            run(name, term, answer, (second_q, second) if second_q else None, running, way)
         except AssertionError as e:
             failed.append(f"{name}, {way}: {e}")
 # Played terminals, each answering its own way; the program ends by its last key. The first
@@ -146,18 +170,19 @@ for name, term, answer, running in terminals:
 # cut, puts its modes in force at once and types nothing; a terminal that reads the question as
 # "restore the cursor" (st), restoring the reverse video it was started in, still gets the
 # default colours before the first screen's first letter.
-PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
 protocol = {**keypad, "alt stack": [5]}
-# name, the answer, seconds after the question, the gaps between its bytes, the modes then
+XTERM_SECOND_8BIT = XTERM_SECOND.replace(b"\x1b[", b"\x9b").replace(b"\x1bP", b"\x90").replace(b"\x1b\\", b"\x9c")
+# name, the answers (the second, if any, once its question has come), seconds after each
+# question, the gaps between its bytes, the modes then
 played = [
-    ("silent", None, 0, None, keypad),
-    ("answering at 400 ms", PROTOCOL, 0.4, None, protocol),
-    ("cut at every byte, 60-70 ms gaps", PROTOCOL, 0, (0.06, 0.07), protocol),
-    ("cut at every byte, late, margins", b"\x1b[?69;2$y\x1b[?62;22c", 0.3, (0.06, 0.07),
-     {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
-    ("8-bit", b"\x9b?0u\x9b?62;22c", 0, None, protocol),
-    ("8-bit, cut at every byte, late", b"\x9b?0u\x9b?62;22c", 0.3, (0.06, 0.07), protocol),
-    ("reading the question as DECRC", PROTOCOL, 0, None, protocol),
+    ("silent", [], 0, None, keypad),
+    ("answering at 400 ms", [PROTOCOL], 0.4, None, protocol),
+    ("cut at every byte, 60-70 ms gaps", [PROTOCOL], 0, (0.06, 0.07), protocol),
+    ("xterm, cut at every byte, late", [XTERM_DA1, XTERM_SECOND], 0.3, (0.06, 0.07), xterm_modes),
+    ("8-bit", [b"\x9b?0u\x9b?62;22c"], 0, None, protocol),
+    ("8-bit, cut at every byte, late", [b"\x9b?0u\x9b?62;22c"], 0.3, (0.06, 0.07), protocol),
+    ("xterm, 8-bit", [XTERM_DA1.replace(b"\x1b[", b"\x9b"), XTERM_SECOND_8BIT], 0, None, xterm_modes),
+    ("reading the question as DECRC", [PROTOCOL], 0, None, protocol),
 ]
 
 
@@ -173,14 +198,16 @@ def after_decrc(out):
     return state
 
 
-for name, answer, delay, gap, running in played:
+for name, answers, delay, gap, running in played:
     p = Program(prog, cols=120, rows=40)
     try:
-        p.wait_for(XTERM_QUESTION)
-        asked = p.out.find(XTERM_QUESTION) + len(XTERM_QUESTION)
-        if answer and delay:  # the first screen first: nothing waits for the answer
+        p.wait_for(QUESTION)
+        asked = p.out.find(QUESTION) + len(QUESTION)
+        if answers and delay:  # the first screen first: nothing waits for the answer
             p.wait_for("Elem-próba".encode(), asked)
-        if answer:
+        for i, answer in enumerate(answers):
+            if i == 1:
+                p.wait_for(MODES_SECOND, asked)
             p.play(answer, delay, gap)
         p.wait_for("Elem-próba".encode(), asked)
         expect_modes(p, running, name)
@@ -188,7 +215,8 @@ for name, answer, delay, gap, running in played:
         p.wait_for("után:5(FALSE)".encode(), asked)
         p.write(REST)
         how, wrong = p.wait_exit(), p.given_back()
-        typed = [b for b in (b"?0u", b"?62", b"22c", b"69;", b"\x9b") if b in p.out[asked:]]
+        typed = [b for b in (b"?0u", b"?62", b"22c", b"69;", b"$y", b"XTerm", b"\x9b", b"\x90")
+                 if b in p.out[asked:].replace(MODES_SECOND, b"")]
         if how != "exit 0" or wrong or typed:
             failed.append(f"played, {name}: {how}, {wrong}, typed {typed}")
         if name.endswith("DECRC") and after_decrc(p.out[asked:]) != {"fg": 30, "bg": 47}:  # black on grey
@@ -208,7 +236,7 @@ for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGQUIT):
         what = f"{sig.name} {ms} ms after the question"
         p = Program(prog)
         try:
-            p.wait_for(XTERM_QUESTION)
+            p.wait_for(QUESTION)
             p.pump(ms / 1000)
             os.kill(p.pid, sig)
             p.play(PROTOCOL, 0.05)
@@ -230,7 +258,7 @@ for ms in (0, 10, 20):
     try:
         p.wait_for(b"$ ")
         p.write(b'"$P"\n')
-        p.wait_for(XTERM_QUESTION)
+        p.wait_for(QUESTION)
         p.pump(ms / 1000)
         os.kill(program_pid(p.pid), signal.SIGTSTP)
         p.play(b"7" + PROTOCOL, 0.05)
@@ -256,10 +284,11 @@ for ms in (0, 10, 20):
 # it reports metaSendsEscape) gets xterm's modes after its second answer, however late; one of
 # class 63 that does not know the mode, and one of class 6 such as the Linux console, which is
 # asked nothing more, keep only the keypad's.
-MODE_QUESTION = b"\x1b[?1036$p\x1b[c"
+MODE_QUESTION = MODES_SECOND
 mlterm_da1 = b"\x1b[?63;1;2;3;4;6;7;15;18;22;29c"
 for name, first, second, running in [
-    ("mlterm", mlterm_da1, b"\x1b[?1036;2$y" + mlterm_da1, {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
+    ("mlterm", mlterm_da1, b"\x1b[?69;2$y\x1b[?1;2$y\x1b[?66;2$y\x1b[?1036;2$y" + mlterm_da1,
+     {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}),
     ("class 63, the mode not known", b"\x1b[?63c", b"\x1b[?1036;0$y\x1b[?63c", keypad),
     ("class 6", b"\x1b[?6c", None, keypad),
 ]:
@@ -293,7 +322,7 @@ for name, first, second, running in [
 # modes set, as it reports them: it has them as found after the end, after Ctrl-C and while
 # stopped (and its modes for the program again after fg).
 START = {"cursor keys": True, "keypad": True, "modifyOtherKeys": 1}
-SET_ANSWER = b"\x1b[?1;1$y\x1b[?66;1$y\x1b[>4;1m\x1b[?62;22c"
+SET_ANSWER = XTERM_SECOND.replace(b"?1;2$y", b"?1;1$y").replace(b"?66;2$y", b"?66;1$y").replace(b">4;0m", b">4;1m")
 
 
 def modes_from(p, start, since=None):
@@ -309,10 +338,14 @@ for way in ["last key", "Ctrl-C", "Ctrl-Z, fg, last key"]:
     try:
         p.wait_for(b"$ ")
         p.write(b'"$P"\n')
-        p.wait_for(XTERM_QUESTION)
+        p.wait_for(QUESTION)
+        p.play(XTERM_DA1, 0.05)
+        p.wait_for(MODES_SECOND, p.out.find(QUESTION))
         p.play(SET_ANSWER, 0.05)
-        p.wait_for(b"e?", p.out.find(XTERM_QUESTION))
-        p.pump(0.2)
+        p.wait_for(b"e?", p.out.find(QUESTION))
+        end = time.monotonic() + 5
+        while modes_from(p, START) != while_running and time.monotonic() < end:
+            p.pump(0.05)
         if modes_from(p, START) != while_running:
             raise AssertionError(f"running: {modes_from(p, START)}")
         if way.startswith("Ctrl-Z"):
@@ -345,15 +378,15 @@ for way in ["last key", "Ctrl-C", "Ctrl-Z, fg, last key"]:
 # A terminal of the protocol is asked its cursor's colour: one that tells it (kitty's #cccccc,
 # hard to see on the grey) gets black for the run and its own back at the end and after Ctrl-C;
 # one that does not answer keeps its own, never set.
-COLOUR_QUESTION = b"\x1b]12;?\x1b\\\x1b[c"
+COLOUR_QUESTION = PROTOCOL_SECOND
 SET_COLOUR = b"\x1b]12;#000000\x1b\\"
 TOLD = b"\x1b]12;rgb:cccc/cccc/cccc\x1b\\"
 for name, answer, end in [("told, last key", TOLD + b"\x1b[?62;c", REST), ("told, Ctrl-C", TOLD + b"\x1b[?62;c", b"\x03"),
                           ("not told", None, REST)]:
     p = Program(prog)
     try:
-        p.wait_for(XTERM_QUESTION)
-        asked = p.out.find(XTERM_QUESTION) + len(XTERM_QUESTION)
+        p.wait_for(QUESTION)
+        asked = p.out.find(QUESTION) + len(QUESTION)
         p.play(PROTOCOL, 0.05)
         p.wait_for(COLOUR_QUESTION, asked)
         if answer:
@@ -397,7 +430,7 @@ L2 = "hu_HU.ISO-8859-2"
 if subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().count("hu_hu.iso88592"):
     p = Program(prog, env={"LANG": L2, "LC_ALL": "", "LC_CTYPE": ""})
     try:
-        p.wait_for(XTERM_QUESTION)
+        p.wait_for(QUESTION)
         p.write(b"\xe1\x1b[?62;22c")
         p.wait_for(b"e?\xe1")
         p.write(b"\x03")
@@ -411,16 +444,20 @@ if subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower
 
 # On a terminal wider and taller than the window, through section 6's scrolls to the end: the
 # margins set (CSI ? 69 h) only where the answer says they are off, whatever XTERM_VERSION says;
-# given back in every case.
-for answer, extra, uses in [(b"\x1b[?69;2$y\x1b[?62;22c", {}, True),
-                            (b"\x1b[?69;1$y\x1b[?62;22c", {}, False),
-                            (b"\x1b[?69;0$y\x1b[?62;22c", {"XTERM_VERSION": "XTerm(379)"}, False),
-                            (b"\x1b[?62;22c", {"XTERM_VERSION": "XTerm(379)"}, False)]:
+# given back in every case. A terminal of class 62 is not asked.
+for first, answer, extra, uses in [(XTERM_DA1, b"\x1b[?69;2$y" + XTERM_DA1, {}, True),
+                                   (XTERM_DA1, b"\x1b[?69;1$y" + XTERM_DA1, {}, False),
+                                   (XTERM_DA1, b"\x1b[?69;0$y" + XTERM_DA1, {"XTERM_VERSION": "XTerm(379)"}, False),
+                                   (XTERM_DA1, XTERM_DA1, {"XTERM_VERSION": "XTerm(379)"}, False),
+                                   (b"\x1b[?62;22c", None, {"XTERM_VERSION": "XTerm(379)"}, False)]:
     what = f"margins, answer {answer!r}"
     p = Program(prog, cols=120, rows=40, env=extra)
     try:
-        p.wait_for(XTERM_QUESTION)
-        p.write(answer)
+        p.wait_for(QUESTION)
+        p.write(first)
+        if answer:
+            p.wait_for(MODES_SECOND)
+            p.write(answer)
         p.wait_for(b"e?")
         p.write(b"5\r")
         p.wait_for("után:5(FALSE)".encode())
@@ -431,6 +468,8 @@ for answer, extra, uses in [(b"\x1b[?69;2$y\x1b[?62;22c", {}, True),
             failed.append(f"{what}: {how}, {wrong}, margins {'used' if used else 'not used'}")
         if not uses and b"\x1b[?69l" in p.out:
             failed.append(f"{what}: the margins' mode reset, though the program did not set it")
+        if not answer and b"$p" in p.out:
+            failed.append(f"{what}: asked a mode of a terminal of class 62")
     except AssertionError as e:
         failed.append(f"{what}: {e}")
     finally:

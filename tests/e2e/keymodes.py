@@ -61,9 +61,10 @@ class Modes:
                 self.meta_esc = self.meta_saved
 
     def state(self):
-        """What a key press would find: everything but the saved slot, which only XTRESTORE reads."""
+        """What a key press would find: everything but the saved slot, which only XTRESTORE reads.
+        modifyOtherKeys 0 is xterm's own setting, as a reset gives."""
         return {"alt": self.alt, "main stack": self.stacks[False], "alt stack": self.stacks[True],
-                "modifyOtherKeys": self.other_keys, "metaSendsEscape": self.meta_esc,
+                "modifyOtherKeys": self.other_keys or None, "metaSendsEscape": self.meta_esc,
                 "cursor keys": self.cursor_app, "keypad": self.keypad_app, "margins": self.margins}
 
 

@@ -2,8 +2,10 @@
 # tmux with extended-keys on and its own entry (TERM=tmux-256color): the program asks for its
 # extended keys, so Ctrl+Tab, which tmux otherwise does not send at all, ends the wait before
 # section 4 and its code, 148, is typed at 1.:; after the end, and after Ctrl-C, tmux sends
-# nothing for it again. GNU screen's entry in the same tmux gets no such request. The program
-# runs under script, which keeps the bytes tmux sent it, decoded here as the program decodes them.
+# nothing for it again. Under GNU screen's entry, which tmux sets by default, tmux's answer to
+# the question of the terminal's name says tmux: the same. GNU screen itself, in the same tmux,
+# gets no such request. The program runs under script, which keeps the bytes tmux sent it,
+# decoded here as the program decodes them.
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 command -v script >/dev/null || { echo "SKIP: script not installed"; exit 77; }
@@ -67,7 +69,12 @@ run() {
   keys C-Tab z
   local want=0
   [[ $end == keys ]] || want=130
-  expect_given_back "$want" "$term, $end"
+  if [[ -n ${PANE_WRAP:-} ]]; then  # GNU screen keeps tmux's alternate screen: its status only
+    wait_exit
+    [[ $(cat "$WORK/status") == "$want" ]] || fail "$term, $end: exit status $(cat "$WORK/status")"
+  else
+    expect_given_back "$want" "$term, $end"
+  fi
   [[ $(tr -d ' \n' <"$WORK/afterwards") == 7a ]] ||
     fail "$term, $end: after the program Ctrl+Tab still sends $(cat "$WORK/afterwards")"
   stop
@@ -84,6 +91,12 @@ run tmux-256color "1.:?" keys
 [[ $(chord_codes) == k:148 ]] || fail "Ctrl+Tab in tmux gave $(chord_codes), not k:148"
 run tmux-256color "1.:?" ctrl-c
 [[ $(requests) == "1 1" ]] || fail "tmux, Ctrl-C: extended keys asked for and given back $(requests) times"
-run screen "" keys
-[[ $(requests) == "0 0" ]] || fail "GNU screen's entry: tmux's extended keys asked for $(requests)"
+run screen-256color "1.:?" keys
+[[ $(requests) == "1 1" ]] || fail "tmux as screen: extended keys asked for and given back $(requests) times"
+[[ $(chord_codes) == k:148 ]] || fail "Ctrl+Tab in tmux as screen gave $(chord_codes), not k:148"
+SESSION=tomb-e2e-$$
+trap 'command screen -S "$SESSION" -X quit >/dev/null 2>&1 || true; tmux -S "$SOCK" kill-server >/dev/null 2>&1 || true; rm -rf "$WORK"' EXIT
+PANE_WRAP="screen -c /dev/null -q -S $SESSION" run screen "" keys
+command screen -S "$SESSION" -X quit >/dev/null 2>&1 || true
+[[ $(requests) == "0 0" ]] || fail "GNU screen: tmux's extended keys asked for $(requests)"
 echo "ok"
