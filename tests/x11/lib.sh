@@ -23,11 +23,12 @@ need() {
   for c in "$@"; do command -v "$c" >/dev/null || { echo "SKIP: $c not installed"; exit 77; }; done
 }
 
-# A display of its own (Xvfb picks a free number and reports it on a descriptor).
+# A display of its own (Xvfb picks a free number and reports it on a descriptor); arguments
+# are more options for Xvfb.
 start_x() {
   need Xvfb xdotool
   exec {dfd}<> <(:)
-  Xvfb -displayfd "$dfd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$dfd" -screen 0 1280x1024x24 -nolisten tcp "$@" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local n=
   read -r -t 20 n <&"$dfd" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
