@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# In real mlterm wider and taller than the program's window, where the window scrolls within
+# left and right margins (mlterm says it has them): the screens of the modification sections,
+# as mlterm's snapshot keeps them (text only), are the expected rows, nothing beside them; as
+# pixels, the window's cells are those of a run in mlterm of the window's own size, where no
+# margins are needed, and all around them is mlterm's background. After the end, mlterm
+# reports the margins' mode off, as it was.
+PROG=$1
+source "$(dirname "$0")/lib.sh"
+need mlterm script import compare convert
+# Two terminals one after the other: -noreset keeps Xvfb as it is while neither is there.
+start_x -noreset
+X="$X11_DIR/../e2e/expected"
+# mlterm reads its shortcuts from the home folder and writes its snapshots there: F12 snapshots.
+export HOME=$WORK/home
+mkdir -p "$HOME/.mlterm"
+echo 'F12="proto:snapshot screen"' >"$HOME/.mlterm/key"
+
+# The program, then mlterm's report of the margins' mode (DECRQM), which script keeps as input.
+cat >"$WORK/run.sh" <<'RUN'
+"$1"
+stty raw -echo
+printf '\033[?69$p\033[c'
+sleep 2
+RUN
+
+# Rows without their trailing blanks, and no blank rows at the end.
+rows() { sed 's/ *$//' "$1" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+
+# mlterm's screen, as its snapshot gives it, against the expected rows; then the window as
+# pixels, into $WORK/<run>-<name>.png.
+screen_is() {
+  local run=$1 expected=$2 i snap
+  rm -f "$HOME"/.mlterm/*.snp
+  keys F12
+  for ((i = 0; i < 40; i++)); do
+    snap=$(ls "$HOME"/.mlterm/*.snp 2>/dev/null | head -1 || true)
+    [[ -n $snap && -s $snap ]] && break
+    sleep 0.1
+  done
+  [[ -s $snap ]] || fail "$run: no snapshot from mlterm"
+  sleep 0.3
+  rows "$expected" >"$WORK/want"
+  rows "$snap" >"$WORK/got"
+  diff -u "$WORK/want" "$WORK/got" >&2 || fail "$run: mlterm's screen is not $(basename "$expected")"
+  steady_shot "$WORK/$run-$(basename "$expected" .txt).png"
+}
+
+# The window as pixels, once two screenshots a moment apart are the same (mlterm draws after
+# it has read).
+steady_shot() {
+  local png=$1 i
+  import -window "$win" "$png"
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.2
+    import -window "$win" "$WORK/again.png"
+    [[ $(compare -metric AE "$png" "$WORK/again.png" null: 2>&1 || true) == 0 ]] && return 0
+    mv "$WORK/again.png" "$png"
+  done
+  fail "mlterm's window did not settle"
+}
+
+# One run at the given size, from the first prompt to the end, after section 6's modification
+# and list screens.
+play() {
+  local run=$1 size=$2 since i
+  rm -f "$WORK/bytes" "$WORK/typed"
+  # Two pixels between rows: without them the anti-aliased descender of g reaches into the row
+  # below, and whether it stays there depends on the order mlterm redraws rows in.
+  mlterm -g "$size" -w 12 -o 2 --sb=false -e script -q -f -O "$WORK/bytes" -I "$WORK/typed" \
+    -c "bash $WORK/run.sh $PROG" >"$WORK/mlterm.log" 2>&1 &
+  TERM_PID=$!
+  win=$(wait_window mlterm)
+  xdotool windowfocus --sync "$win" || true
+  shown 'e?' 0
+  keys 5 Return x space x x
+  for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
+  since=$(stat -c %s "$WORK/bytes")
+  keys x x
+  shown 'TRUE' "$since"
+  screen_is "$run" "$X/6-modositas.txt"
+  since=$(stat -c %s "$WORK/bytes")
+  keys x
+  shown '10.:7' "$since"
+  screen_is "$run" "$X/6-lista.txt"
+  keys x
+  for ((i = 0; i < 40; i++)); do
+    [[ $(grep -aoF $'\e[?69;' "$WORK/typed" | wc -l) -ge 2 ]] && break
+    sleep 0.1
+  done
+  reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
+  [[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "$run: mlterm's margins' mode, at the start and after the end: $reports"
+  wait "$TERM_PID" || true
+  TERM_PID=
+  cp "$WORK/bytes" "$WORK/$run-bytes"
+}
+
+play wide 120x40
+grep -qaF $'\e[?69h' "$WORK/wide-bytes" || fail "the window did not scroll within margins"
+play exact 80x25
+! grep -qaF $'\e[?69h' "$WORK/exact-bytes" || fail "margins in a terminal of the window's size"
+
+# The wide run's top left, the size of the exact run's whole window, is that window pixel for
+# pixel; the rest of the wide run is one colour, mlterm's background (the exact run's corner,
+# its border).
+size() { identify -format '%w %h\n' "$1"; }
+for s in 6-modositas 6-lista; do
+  read -r w h < <(size "$WORK/exact-$s.png")
+  read -r W H < <(size "$WORK/wide-$s.png")
+  convert "$WORK/wide-$s.png" -crop "${w}x${h}+0+0" +repage "$WORK/wide-$s-window.png"
+  diff=$(compare -metric AE "$WORK/exact-$s.png" "$WORK/wide-$s-window.png" null: 2>&1 || true)
+  [[ $diff == 0 ]] || fail "$s: $diff pixels of the window differ from mlterm's of the window's size"
+  bg=$(convert "$WORK/exact-$s.png" -format '%[pixel:p{0,0}]' info:)
+  for part in "$((W - w))x${H}+${w}+0" "${w}x$((H - h))+0+${h}"; do
+    colours=$(convert "$WORK/wide-$s.png" -crop "$part" +repage -unique-colors -format '%w %[pixel:p{0,0}]' info:)
+    [[ $colours == "1 $bg" ]] || fail "$s: outside the window ($part): $colours, not $bg alone"
+  done
+done
+echo ok
