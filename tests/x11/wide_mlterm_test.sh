@@ -17,12 +17,20 @@ mkdir -p "$HOME/.mlterm"
 echo 'F12="proto:snapshot screen"' >"$HOME/.mlterm/key"
 
 # The program, then mlterm's report of the margins' mode (DECRQM), which script keeps as input.
+# Its process group is its own (script's session): a test that fails ends it, as killing
+# mlterm leaves script and the program running.
 cat >"$WORK/run.sh" <<'RUN'
+echo $$ >"$2/run.pid"
 "$1"
 stty raw -echo
 printf '\033[?69$p\033[c'
 sleep 2
 RUN
+end_run() {
+  [[ -s $WORK/run.pid ]] && kill -- -"$(cat "$WORK/run.pid")" 2>/dev/null || true
+  cleanup_x11
+}
+trap end_run EXIT
 
 # Rows without their trailing blanks, and no blank rows at the end.
 rows() { sed 's/ *$//' "$1" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
@@ -64,11 +72,11 @@ steady_shot() {
 # and list screens.
 play() {
   local run=$1 size=$2 since i
-  rm -f "$WORK/bytes" "$WORK/typed"
+  rm -f "$WORK/bytes" "$WORK/typed" "$WORK/run.pid"
   # Two pixels between rows: without them the anti-aliased descender of g reaches into the row
   # below, and whether it stays there depends on the order mlterm redraws rows in.
   mlterm -g "$size" -w 12 -o 2 --sb=false -e script -q -f -O "$WORK/bytes" -I "$WORK/typed" \
-    -c "bash $WORK/run.sh $PROG" >"$WORK/mlterm.log" 2>&1 &
+    -c "bash $WORK/run.sh $PROG $WORK" >"$WORK/mlterm.log" 2>&1 &
   TERM_PID=$!
   win=$(wait_window mlterm)
   xdotool windowfocus --sync "$win" || true
@@ -91,6 +99,7 @@ play() {
   reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
   [[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "$run: mlterm's margins' mode, at the start and after the end: $reports"
   wait "$TERM_PID" || true
+  rm "$WORK/run.pid"
   TERM_PID=
   cp "$WORK/bytes" "$WORK/$run-bytes"
 }
