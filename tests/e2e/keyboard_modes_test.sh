@@ -35,6 +35,12 @@ PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
 XTERM_DA1 = b"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"
 XTERM_SECOND = (b"\x1b[?69;2$y\x1b[?1;2$y\x1b[?66;2$y\x1b[>4;0m\x1b[?1036;2$y\x1bP>|XTerm(379)\x1b\\" +
                 XTERM_DA1)
+
+def xterm_as_it_is(state):
+    """xterm's second answer, its cursor keys' and keypad's modes reported as they are."""
+    return (XTERM_SECOND.replace(b"?1;2$y", b"?1;1$y" if state["cursor keys"] else b"?1;2$y")
+            .replace(b"?66;2$y", b"?66;1$y" if state["keypad"] else b"?66;2$y"))
+
 ENTER = b"\x1b[?1049h"
 # The keys that take the program from the key wait after section 1 to its end.
 REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
@@ -46,7 +52,7 @@ xterm_modes = {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}
 # (None: none), the modes while the program runs
 terminals = [
     ("protocol", "xterm", PROTOCOL, PROTOCOL_SECOND, None, {**keypad, "alt stack": [5]}),
-    ("xterm", "xterm", XTERM_DA1, MODES_SECOND, XTERM_SECOND, xterm_modes),
+    ("xterm", "xterm", XTERM_DA1, MODES_SECOND, xterm_as_it_is, xterm_modes),
     ("xterm under another name", "st-256color", XTERM_DA1, MODES_SECOND, XTERM_SECOND, xterm_modes),
     ("class 62 under xterm's name", "xterm", b"\x1b[?62;22c", None, None, keypad),
     ("sentinel only, GNU screen", "screen", b"\x1b[?1;2c", NAME_SECOND, b"\x1b[?1;2c", keypad),
@@ -90,12 +96,17 @@ def shell_status(p, want, since):
 
 
 def answer_both(p, first, second, then=b"", since=0):
-    """The first answer; once the second question has come, its answer; then the keys."""
+    """The first answer; once the second question has come, its answer (one that a function
+    gives from the modes the terminal is in when the question comes); then the keys."""
     p.write(first or b"")
     if second:
         p.wait_for(second[0], since)
-        p.write(second[1] or b"")
+        answer = second[1]
+        if callable(answer):
+            answer = answer(Modes().feed(p.out[:p.out.find(second[0], since)]).state())
+        p.write(answer or b"")
     p.write(then)
+
 
 
 def run(name, term, answer, second, running, way):
