@@ -132,7 +132,8 @@ def run(name, term, answer, second, running, way):
         answer_both(p, b"7" + (answer or b""), second, b"1", asked)
         p.wait_for("Elem-próba".encode(), asked)
         waits.setdefault(name, []).append(time.monotonic() - started)
-        p.wait_for(b"e?71", asked)
+        p.wait_for(b"e?7", asked)  # then the 1, in the same frame or a later one
+        p.wait_for(b"1", p.out.find(b"e?7", asked) + 3)
         expect_modes(p, running, "running")
         # The protocol's Esc, with a digit right after it: the line erased at once.
         since = len(p.out)
