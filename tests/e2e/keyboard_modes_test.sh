@@ -95,6 +95,17 @@ def shell_status(p, want, since):
     p.wait_for(f"status={want}\r".encode(), since)
 
 
+def typed_both(p, since):
+    """Waits until the prompt shows 7 then 1, in one frame or two (the bytes between them no
+    more than escapes, blanks and backspaces)."""
+    seen = re.compile(rb"e\?7(?:\x1b\[[0-9;?]*[A-Za-z]|\x1b[=>]|[ \x08])*1")
+    end = time.monotonic() + 10
+    while not seen.search(p.out, since) and time.monotonic() < end:
+        p.pump(0.05)
+    if not seen.search(p.out, since):
+        raise AssertionError(f"no e?71 from the program; it wrote {bytes(p.out[since:])!r}")
+
+
 def answer_both(p, first, second, then=b"", since=0):
     """The first answer; once the second question has come, its answer (one that a function
     gives from the modes the terminal is in when the question comes); then the keys."""
@@ -132,8 +143,7 @@ def run(name, term, answer, second, running, way):
         answer_both(p, b"7" + (answer or b""), second, b"1", asked)
         p.wait_for("Elem-próba".encode(), asked)
         waits.setdefault(name, []).append(time.monotonic() - started)
-        p.wait_for(b"e?7", asked)  # then the 1, in the same frame or a later one
-        p.wait_for(b"1", p.out.find(b"e?7", asked) + 3)
+        typed_both(p, asked)
         expect_modes(p, running, "running")
         # The protocol's Esc, with a digit right after it: the line erased at once.
         since = len(p.out)
