@@ -59,13 +59,13 @@ class Pty:
         self.out += data
         self.last = time.monotonic()
         # Answer the device-attributes request as a VT220-class terminal does, so start-up is
-        # timed as on a real terminal, not as the wait for one that never answers; before it,
-        # the margins' mode as xterm reports it (off), where this terminal has them.
+        # timed as on a real terminal, not as the wait for one that never answers; where this
+        # terminal has margins, as a VT420 (xterm), which is then asked their mode: off.
         reply = b""
         if self.margins and b"\x1b[?69$p" in data:
             reply += b"\x1b[?69;2$y"
         if b"\x1b[c" in data:
-            reply += b"\x1b[?62;22c"
+            reply += b"\x1b[?64;1;2c" if self.margins else b"\x1b[?62;22c"
         if reply:
             os.write(self.fd, reply)
         return True

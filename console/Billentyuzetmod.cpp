@@ -192,7 +192,8 @@ void BillentyuzetValasz::ModotVesz(std::string_view b) {
 std::size_t BillentyuzetValasz::Bajt(char b, char* ki) {
   if (hossz_ == 0) return Uj(b, ki);
   tartott_[hossz_++] = b;
-  const Talalat t = Vizsgal();
+  Talalat t = Vizsgal();
+  if (t == Talalat::Reszleges && hossz_ == ValaszHatar) t = Talalat::Nem;  // longer than any reply
   if (t == Talalat::Reszleges) return 0;
   if (t == Talalat::Nem) {
     // All but the last byte are keys; the last may start a reply of its own (a second ESC).

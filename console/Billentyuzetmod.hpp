@@ -75,9 +75,12 @@ class BillentyuzetValasz {
   // Set by someone else (1), for ever so (3) or not to be set (4), they are left alone.
   bool Margok() const { return margoAllapot_ == 2; }
   // The modes as the terminal reported them before the program changed them.
-  bool KurzorBe() const { return kurzorAllapot_ == 1 || kurzorAllapot_ == 3; }
-  bool KeypadBe() const { return keypadAllapot_ == 1 || keypadAllapot_ == 3; }
+  bool KurzorBe() const { return !kurzorKeypadElvetve_ && (kurzorAllapot_ == 1 || kurzorAllapot_ == 3); }
+  bool KeypadBe() const { return !kurzorKeypadElvetve_ && (keypadAllapot_ == 1 || keypadAllapot_ == 3); }
   int MasikKulcsok() const { return masikKulcsok_; }  // modifyOtherKeys; -1: not told
+  // The cursor keys' and keypad's modes were set before they were asked: their reports, now
+  // and later, are not as found.
+  void KurzorKeypadElvet() { kurzorKeypadElvetve_ = true; }
   // The class of the terminal in its device attributes' reply (their first number); 0: none.
   long Osztaly() const { return osztaly_; }
   // The terminal knows metaSendsEscape (a mode report of 1036 with a state it knows).
@@ -115,6 +118,7 @@ class BillentyuzetValasz {
   int kurzorAllapot_ = 0;  // of the cursor keys' (1)
   int keypadAllapot_ = 0;  // of the keypad's (66)
   int masikKulcsok_ = -1;
+  bool kurzorKeypadElvetve_ = false;
   char szin_[ValaszHatar]{};
   std::size_t szinHossz_ = 0;
   char verzio_[ValaszHatar]{};

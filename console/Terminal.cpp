@@ -51,17 +51,17 @@ TerminalEszkoz::TerminalEszkoz(bool teljesKepernyo)
       kezdoMeret_(terminal_ ? MostaniMeret() : AlapMeret),
       meret_(kezdoMeret_),
       megjelenito_(kezdoMeret_.szelesseg, kezdoMeret_.magassag, kepessegek_),
-      valasz_(false),
-      billentyuzetModok_(BillentyuzetBeallitas(BillentyuzetFajta::Alap, kepessegek_.billentyuzetBe,
-                                               kepessegek_.billentyuzetKi)) {
+      valasz_(false) {
   // ESC before a key is Alt only as a keyboard sends it; from a pipe it is the Esc key.
   billentyuzet_.Dekodolo().EscAlt(nyers_);
   if (nyers_) KulcsokatTanul(billentyuzet_.Dekodolo(), kepessegek_);
   if (!jelek::CsoNyit(visszaallito_)) throw KonzolLeallas{ForrasHianyStatusz, "tomb-proba: nem indítható (pipe)"};
   jelek::Telepit(visszaallito_);
   ModokMentese();
+  // Without a keyboard on the terminal drawn on, no modes are set; with one, they wait for the
+  // first answers, so that the modes are asked before they are changed.
   const bool kerdes = terminal_ && nyers_ && UgyanazTerminal();
-  if (!kerdes) billentyuzetModok_ = {};  // no keyboard there to set modes of
+  modokVarnak_ = kerdes;
   KilepoFrissit();
   visszaallito_.Hozzaad([] {
     jelek::Visszaad();

@@ -52,7 +52,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   // Ms until a held start of an answer is given up (-1: none held that a key could start).
   int TartasHatra() const;
   // The poll's timeout: what is left of the caller's wait (-1: no end), or less where a held
-  // start of an answer is given up sooner.
+  // start of an answer is given up sooner, or the modes' wait for the first answers ends.
   int VarakozasIdo(int varakozasMs, const timespec& hatarido) const;
   // One read of standard input: Adat when hova grew, Vege at its end; nothing where the wait
   // goes on (only answers or signal keys came, or the read was interrupted).
@@ -72,6 +72,8 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   void Potkerdez();
   void MargokFrissit();
   void ModokFrissit();
+  // The window for the first answers over with none: the modes set without them.
+  void ModokValaszNelkul();
   void KilepoFrissit();
   bool ValaszraVar() const { return kerdezve_ && !valasz_.Kesz(); }
 
@@ -87,6 +89,7 @@ class TerminalEszkoz final : public Eszkoz, private BajtForras {
   bool rajzolt_ = false;  // the renderer has drawn a frame
   bool kerdezve_ = false;  // the keyboard question is out
   bool potkerdezve_ = false;  // what the first answers allow asked too (or nothing to ask)
+  bool modokVarnak_ = false;  // the keyboard's modes wait for the first answers or their window
   BillentyuzetValasz valasz_;
   timespec valaszHatarido_{};  // the end of the window the terminal has to answer in
   std::string megallasElott_;  // keys read while a stop waited for the answers, not yet taken

@@ -26,7 +26,10 @@ void TerminalEszkoz::KilepoFrissit() {
 // Once the sentinel's first reply is in, what it shows the terminal reads is asked; once every
 // reply is in, the answers are no longer owed. Each answer is put in force as it comes.
 void TerminalEszkoz::Valaszolt() {
-  if (valasz_.Kesz() && !potkerdezve_) Potkerdez();
+  if (valasz_.Kesz() && !potkerdezve_) {
+    Potkerdez();
+    modokVarnak_ = false;  // set right after the second question, which asks them as found
+  }
   MargokFrissit();
   ModokFrissit();
   if (valasz_.Kesz()) jelek::ValaszokMegjottek();
@@ -57,6 +60,7 @@ void TerminalEszkoz::MargokFrissit() {
 // set: every way out gives them back from then on, and a stop gives them back and Atvesz sets
 // them again. The bytes that set them only grow as answers come, so only what is new is sent.
 void TerminalEszkoz::ModokFrissit() {
+  if (modokVarnak_) return;
   BillentyuzetModok modok = BillentyuzetBeallitas(BillentyuzetValaszt(valasz_, kepessegek_.tmux),
                                                   kepessegek_.billentyuzetBe, kepessegek_.billentyuzetKi, &valasz_);
   if (modok.be == billentyuzetModok_.be && modok.ki == billentyuzetModok_.ki) return;
@@ -65,6 +69,15 @@ void TerminalEszkoz::ModokFrissit() {
   billentyuzetModok_ = std::move(modok);
   KilepoFrissit();
   MindetIr(uj);
+}
+
+// Reports of the cursor keys' and keypad's modes that come after this are of the program's
+// own setting, not as found.
+void TerminalEszkoz::ModokValaszNelkul() {
+  if (!modokVarnak_ || MonotonHatra(valaszHatarido_) > 0) return;
+  modokVarnak_ = false;
+  valasz_.KurzorKeypadElvet();
+  ModokFrissit();
 }
 
 }  // namespace konzol

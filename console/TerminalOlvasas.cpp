@@ -48,6 +48,7 @@ Bemenet TerminalEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
   const std::size_t volt = hova.size();
   const timespec hatarido = MonotonUtan(std::max(varakozasMs, 0));
   for (;;) {
+    ModokValaszNelkul();
     if (jelek::FelfuggesztesKivesz()) Felfuggeszt(false);
     if (jelek::Ujrarajz() && varakozasMs < 0) return Bemenet::IdoLejart;  // the caller repaints
     if (!megallasElott_.empty()) Atad(hova, std::exchange(megallasElott_, {}));
@@ -70,9 +71,12 @@ Bemenet TerminalEszkoz::BajtOlvas(std::string& hova, int varakozasMs) {
 }
 
 int TerminalEszkoz::VarakozasIdo(int varakozasMs, const timespec& hatarido) const {
-  const int tartas = TartasHatra();
-  const int ido = varakozasMs < 0 ? -1 : MonotonHatra(hatarido);
-  return tartas >= 0 && (ido < 0 || tartas < ido) ? tartas : ido;
+  int ido = varakozasMs < 0 ? -1 : MonotonHatra(hatarido);
+  // Whichever ends first: a held start of an answer, the window the modes wait for.
+  for (const int masik : {TartasHatra(), modokVarnak_ ? MonotonHatra(valaszHatarido_) : -1}) {
+    if (masik >= 0 && (ido < 0 || masik < ido)) ido = masik;
+  }
+  return ido;
 }
 
 std::optional<Bemenet> TerminalEszkoz::Beolvas(std::string& hova) {

@@ -64,6 +64,8 @@ const std::vector<Eset>& Esetek() {
       {"margo nem kerdezve", "\x1b[?69;2$y\x1b[?62c", false, true, "\x1b[?69;2$y", false, false},
       // A run of digits longer than any reply is not held back for ever.
       {"tul hosszu", "\x1b[?" + std::string(80, '1'), false, false, "\x1b[?" + std::string(80, '1')},
+      {"tul hosszu masik kulcs", "\x1b[>4;" + std::string(80, '1'), false, false, "\x1b[>4;" + std::string(80, '1')},
+      {"dollar a hatarnal", "\x1b[?" + std::string(60, '1') + "$y", false, false, "\x1b[?" + std::string(60, '1') + "$y"},
   };
   return esetek;
 }

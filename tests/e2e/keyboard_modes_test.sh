@@ -35,6 +35,12 @@ PROTOCOL = b"\x1b[?0u\x1b[?62;22c"
 XTERM_DA1 = b"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"
 XTERM_SECOND = (b"\x1b[?69;2$y\x1b[?1;2$y\x1b[?66;2$y\x1b[>4;0m\x1b[?1036;2$y\x1bP>|XTerm(379)\x1b\\" +
                 XTERM_DA1)
+
+def xterm_as_it_is(state):
+    """xterm's second answer, its cursor keys' and keypad's modes reported as they are."""
+    return (XTERM_SECOND.replace(b"?1;2$y", b"?1;1$y" if state["cursor keys"] else b"?1;2$y")
+            .replace(b"?66;2$y", b"?66;1$y" if state["keypad"] else b"?66;2$y"))
+
 ENTER = b"\x1b[?1049h"
 # The keys that take the program from the key wait after section 1 to its end.
 REST = b"x xx2\r4\r6\r8\r10\r1\r3\r5\r0\r9\r7\rxxxx"
@@ -46,7 +52,7 @@ xterm_modes = {**keypad, "modifyOtherKeys": 2, "metaSendsEscape": True}
 # (None: none), the modes while the program runs
 terminals = [
     ("protocol", "xterm", PROTOCOL, PROTOCOL_SECOND, None, {**keypad, "alt stack": [5]}),
-    ("xterm", "xterm", XTERM_DA1, MODES_SECOND, XTERM_SECOND, xterm_modes),
+    ("xterm", "xterm", XTERM_DA1, MODES_SECOND, xterm_as_it_is, xterm_modes),
     ("xterm under another name", "st-256color", XTERM_DA1, MODES_SECOND, XTERM_SECOND, xterm_modes),
     ("class 62 under xterm's name", "xterm", b"\x1b[?62;22c", None, None, keypad),
     ("sentinel only, GNU screen", "screen", b"\x1b[?1;2c", NAME_SECOND, b"\x1b[?1;2c", keypad),
@@ -89,13 +95,29 @@ def shell_status(p, want, since):
     p.wait_for(f"status={want}\r".encode(), since)
 
 
+def typed_both(p, since):
+    """Waits until the prompt shows 7 then 1, in one frame or two (the bytes between them no
+    more than escapes, blanks and backspaces)."""
+    seen = re.compile(rb"e\?7(?:\x1b\[[0-9;?]*[A-Za-z]|\x1b[=>]|[ \x08])*1")
+    end = time.monotonic() + 10
+    while not seen.search(p.out, since) and time.monotonic() < end:
+        p.pump(0.05)
+    if not seen.search(p.out, since):
+        raise AssertionError(f"no e?71 from the program; it wrote {bytes(p.out[since:])!r}")
+
+
 def answer_both(p, first, second, then=b"", since=0):
-    """The first answer; once the second question has come, its answer; then the keys."""
+    """The first answer; once the second question has come, its answer (one that a function
+    gives from the modes the terminal is in when the question comes); then the keys."""
     p.write(first or b"")
     if second:
         p.wait_for(second[0], since)
-        p.write(second[1] or b"")
+        answer = second[1]
+        if callable(answer):
+            answer = answer(Modes().feed(p.out[:p.out.find(second[0], since)]).state())
+        p.write(answer or b"")
     p.write(then)
+
 
 
 def run(name, term, answer, second, running, way):
@@ -121,7 +143,7 @@ def run(name, term, answer, second, running, way):
         answer_both(p, b"7" + (answer or b""), second, b"1", asked)
         p.wait_for("Elem-próba".encode(), asked)
         waits.setdefault(name, []).append(time.monotonic() - started)
-        p.wait_for(b"e?71", asked)
+        typed_both(p, asked)
         expect_modes(p, running, "running")
         # The protocol's Esc, with a digit right after it: the line erased at once.
         since = len(p.out)

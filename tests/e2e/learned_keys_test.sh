@@ -26,7 +26,7 @@ stop
 
 # The same string in two reads, 20 ms apart (well within the Esc wait), cut at every byte.
 python3 - "$PROG" "$WORK/terminfo" <<'PY' || fail "F5 in two reads"
-import os, sys, time
+import os, re, sys, time
 sys.path.insert(0, os.environ["E2E_DIR"])
 from ptyprog import Program
 
@@ -45,7 +45,8 @@ for cut in range(1, len(key)):
         p.write(key[cut:])
         p.wait_for("Ciklus lefelé".encode(), since)  # section 2 to its last wait
         p.pump(0.2)
-        after = bytes(p.out[since:])
+        # The keypad's mode may come meanwhile: this terminal never answers the question.
+        after = re.sub(rb"\x1b\[\?[0-9;]*[hl]|\x1b[=>]", b"", bytes(p.out[since:]))
         if b"?" in after or "Tömb".encode() in after:
             failed.append(f"cut {cut}: keys besides F5: {after[-200:]!r}")
     except AssertionError as e:

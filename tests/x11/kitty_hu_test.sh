@@ -8,9 +8,9 @@ PROG=$1
 source "$(dirname "$0")/lib.sh"
 need kitty setxkbmap
 source "$X11_DIR/play.sh"
-# Xvfb resets when its last client leaves, and with it the layout: -noreset keeps it for the
-# terminal that comes after setxkbmap.
-start_x -noreset
+# The display keeps the layout setxkbmap gives it for the terminal that comes after (start_x's
+# Xvfb does not reset when its last client leaves).
+start_x
 setxkbmap hu
 # kitty's base layout is libxkbcommon's default: US, unless these name another.
 unset XKB_DEFAULT_RULES XKB_DEFAULT_MODEL XKB_DEFAULT_LAYOUT XKB_DEFAULT_VARIANT XKB_DEFAULT_OPTIONS

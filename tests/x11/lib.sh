@@ -24,11 +24,12 @@ need() {
 }
 
 # A display of its own (Xvfb picks a free number and reports it on a descriptor); arguments
-# are more options for Xvfb.
+# are more options for Xvfb. It does not reset when its last client leaves: a reset loses the
+# keyboard layout set, and a terminal that connects while it resets is refused.
 start_x() {
   need Xvfb xdotool
   exec {dfd}<> <(:)
-  Xvfb -displayfd "$dfd" -screen 0 1280x1024x24 -nolisten tcp "$@" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$dfd" -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local n=
   read -r -t 20 n <&"$dfd" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
