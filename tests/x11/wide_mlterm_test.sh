@@ -8,8 +8,7 @@
 PROG=$1
 source "$(dirname "$0")/lib.sh"
 need mlterm script import compare convert
-# Two terminals one after the other: -noreset keeps Xvfb as it is while neither is there.
-start_x -noreset
+start_x
 X="$X11_DIR/../e2e/expected"
 # mlterm reads its shortcuts from the home folder and writes its snapshots there: F12 snapshots.
 export HOME=$WORK/home
