@@ -5,8 +5,11 @@ export X11_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PROG=$(realpath "$PROG")
 WORK=$(mktemp -d)
 XVFB_PID=
+# A terminal killed may leave what it ran going (script keeps its own pseudo-terminal): all
+# that names the scratch folder goes with it.
 cleanup_x11() {
   [[ -n "${TERM_PID:-}" ]] && kill "$TERM_PID" 2>/dev/null || true
+  pkill -f -- "$WORK/" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
