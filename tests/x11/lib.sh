@@ -80,3 +80,24 @@ shown() {
   done
   fail "did not see $text: $(tail -c 300 "$WORK/bytes" | cat -v)"
 }
+
+# The walkthrough's entries at the array prompts, 0 rejected at position 9, typed key by key.
+array_entries() {
+  local v
+  for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
+}
+
+# Rows of a screen's text without their trailing blanks, and no blank rows at the end.
+rows() { sed 's/ *$//' "$1" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+
+# The terminal's two reports of the margins' mode in $WORK/typed, one asked before the program
+# and one after it: both off (2), as found. $1 names the terminal.
+margins_off_before_and_after() {
+  local i reports
+  for ((i = 0; i < 40; i++)); do
+    [[ $(grep -aoF $'\e[?69;' "$WORK/typed" | wc -l) -ge 2 ]] && break
+    sleep 0.1
+  done
+  reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
+  [[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "$1's margins' mode, at the start and after the end: $reports"
+}

@@ -73,12 +73,12 @@ wait_shown() {
 # then at the wait before section 4 the chord $2, which must end it; Backspace then takes
 # back the character its code typed at 1.: (if it typed one).
 play() {
-  local entry=$1 chord=$2 v
+  local entry=$1 chord=$2
   keys $entry Return x space x
   keys "$chord"
   wait_shown "Tömb elemei?" "$chord"
   keys BackSpace
-  for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
+  array_entries
   keys x x x x
 }
 

@@ -31,9 +31,6 @@ end_run() {
 }
 trap end_run EXIT
 
-# Rows without their trailing blanks, and no blank rows at the end.
-rows() { sed 's/ *$//' "$1" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-
 # mlterm's screen, as its snapshot gives it, against the expected rows; then the window as
 # pixels, into $WORK/<run>-<name>.png.
 screen_is() {
@@ -70,7 +67,7 @@ steady_shot() {
 # One run at the given size, from the first prompt to the end, after section 6's modification
 # and list screens.
 play() {
-  local run=$1 size=$2 since i
+  local run=$1 size=$2 since
   rm -f "$WORK/bytes" "$WORK/typed" "$WORK/run.pid"
   # Two pixels between rows: without them the anti-aliased descender of g reaches into the row
   # below, and whether it stays there depends on the order mlterm redraws rows in.
@@ -81,7 +78,7 @@ play() {
   xdotool windowfocus --sync "$win" || true
   shown 'e?' 0
   keys 5 Return x space x x
-  for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
+  array_entries
   since=$(stat -c %s "$WORK/bytes")
   keys x x
   shown 'TRUE' "$since"
@@ -91,12 +88,7 @@ play() {
   shown '10.:7' "$since"
   screen_is "$run" "$X/6-lista.txt"
   keys x
-  for ((i = 0; i < 40; i++)); do
-    [[ $(grep -aoF $'\e[?69;' "$WORK/typed" | wc -l) -ge 2 ]] && break
-    sleep 0.1
-  done
-  reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
-  [[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "$run: mlterm's margins' mode, at the start and after the end: $reports"
+  margins_off_before_and_after "$run: mlterm"
   wait "$TERM_PID" || true
   rm "$WORK/run.pid"
   TERM_PID=

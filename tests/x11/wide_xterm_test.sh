@@ -25,9 +25,6 @@ TERM_PID=$!
 win=$(wait_window XTerm)
 xdotool windowfocus --sync "$win" || true
 
-# Rows without their trailing blanks, and no blank rows at the end.
-rows() { sed 's/ *$//' "$1" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-
 # xterm's screen against the expected rows, nothing below or beside them.
 screen_is() {
   local expected=$1 i
@@ -42,7 +39,7 @@ screen_is() {
 
 shown 'e?' 0
 keys 5 Return x space x x
-for v in 2 4 6 8 10 1 3 5 0 9 7; do keys $(echo "$v" | sed 's/./& /g') Return; done
+array_entries
 since=$(stat -c %s "$WORK/bytes")
 keys x x
 shown 'TRUE' "$since"
@@ -53,10 +50,5 @@ keys x
 shown '10.:7' "$since"
 screen_is "$X/6-lista.txt"
 keys x
-for ((i = 0; i < 40; i++)); do
-  [[ $(grep -aoF $'\e[?69;' "$WORK/typed" | wc -l) -ge 2 ]] && break
-  sleep 0.1
-done
-reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
-[[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "xterm's margins' mode, at the start and after the end: $reports"
+margins_off_before_and_after xterm
 echo ok
