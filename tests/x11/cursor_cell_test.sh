@@ -13,11 +13,10 @@ TERM_PID=$!
 win=$(wait_window TombProba)
 xdotool windowfocus --sync "$win" || true
 
-read -r W H < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }')
-cw=$((W / 80)) ch=$((H / 25))
+cell_size "$win"
 
 # The mean brightness (0-1) of the cell at column $2, row $3 of the screenshot $1.
-cell() { convert "$1" -crop "${cw}x${ch}+$((($2 - 1) * cw))+$((($3 - 1) * ch))" -format '%[fx:mean]' info:; }
+cell() { convert "$1" -crop "$(cell_area "$2" "$3")" -format '%[fx:mean]' info:; }
 
 # The cursor's cell at column $2, row $3 against a blank cell of the window, on a screenshot.
 check() {

@@ -101,3 +101,12 @@ margins_off_before_and_after() {
   reports=$(grep -aoE $'\e\\[\\?69;[0-9]\\$y' "$WORK/typed" | cat -v | tr '\n' ' ')
   [[ $reports == '^[[?69;2$y ^[[?69;2$y ' ]] || fail "$1's margins' mode, at the start and after the end: $reports"
 }
+
+# The size of one cell of an 80 x 25 window (its id $1), in pixels, into cw and ch.
+cell_size() {
+  read -r W H < <(xdotool getwindowgeometry "$1" | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }')
+  cw=$((W / 80)) ch=$((H / 25))
+}
+
+# The crop of the cell at column $1, row $2 (cell_size first).
+cell_area() { echo "${cw}x${ch}+$((($1 - 1) * cw))+$((($2 - 1) * ch))"; }

@@ -12,11 +12,10 @@ st -c TombProba -g 80x25 -e sh -c 'printf "\033[7m"; exec script -q -f -O "$0" -
 TERM_PID=$!
 win=$(wait_window TombProba)
 xdotool windowfocus --sync "$win" || true
-read -r W H < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }')
-cw=$((W / 80)) ch=$((H / 25))
+cell_size "$win"
 
 # The mean of the red, green and blue (0-1) of the cell at column $2, row $3 of the screenshot.
-cell() { convert "$1" -crop "${cw}x${ch}+$((($2 - 1) * cw))+$((($3 - 1) * ch))" -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:; }
+cell() { convert "$1" -crop "$(cell_area "$2" "$3")" -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:; }
 
 shown 'e?' 0
 import -window "$win" "$WORK/first.png"
