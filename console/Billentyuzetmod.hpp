@@ -13,9 +13,8 @@ namespace konzol {
 // (CSI ? u), then the primary device attributes (CSI c) as a sentinel: every terminal that
 // answers such questions answers the second, last, so its reply says that no other will come,
 // whether the first was understood or not.
-inline constexpr std::string_view ProtokollKerdes = "\x1b[?u";
-inline constexpr std::string_view Jelzo = "\x1b[c";
 inline constexpr std::string_view ElsoKerdes = "\x1b[?u\x1b[c";
+inline constexpr std::string_view Jelzo = "\x1b[c";  // which ends the second question too
 // The second question's parts, each asked only of a terminal whose first answers show it reads
 // them (one that does not know a question's intermediate may show its final letter; the Linux
 // console takes CSI ? m for a colour mask):
